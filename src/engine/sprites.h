@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +44,25 @@ class SpriteRegistry {
   const SpriteInfo* Get(SpriteId id) const;    // null when unknown
   // Logs when a sprite has fewer frames than the game needs; returns whether it has enough.
   bool RequireFrames(std::string_view name, int minimum) const;
+  // Logs when a sprite that takes part in collisions has no mask; returns whether it has one.
+  bool RequireMask(std::string_view name) const;
 
   SpriteId Add(SpriteInfo info);  // a sprite made at run time
   void Remove(SpriteId id);       // its id is never reused
+  // A picture loaded at run time sets the strip's real layout; false when the id is unknown.
+  bool SetFrameLayout(SpriteId id, int frames, int width, int height);
   int Count() const { return static_cast<int>(sprites_.size()); }
 
  private:
+  // Checks one parsed entry and files it under its name and aliases; false when refused.
+  bool Register(SpriteInfo info, std::string_view where);
+  SpriteId Lookup(std::string_view name) const;
+
   std::vector<SpriteInfo> sprites_;
   std::vector<bool> removed_;
+  std::map<std::string, SpriteId, std::less<>> byName_;
+  std::map<int, SpriteId> byAlias_;
+  mutable std::set<std::string, std::less<>> reported_;  // unknown names already logged once
 };
 
 }  // namespace eng
