@@ -4,6 +4,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "engine/draw.h"
 #include "engine/ref.h"
 #include "engine/world.h"
 
