@@ -17,10 +17,7 @@
 
 namespace test {
 
-inline std::string SourceDir() {
-  const char* dir = std::getenv("KELBRANT_SOURCE_DIR");
-  return dir ? dir : ".";
-}
+inline std::string SourceDir() { return KELBRANT_SOURCE_DIR; }
 
 // A headless window and renderer at 1:1 with a 320 x 240 view, log lines captured.
 class RenderFixture : public ::testing::Test {
