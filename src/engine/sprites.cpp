@@ -212,7 +212,7 @@ SpriteId SpriteRegistry::Find(std::string_view name) const {
 SpriteId SpriteRegistry::FindAlias(int number) const {
   auto it = byAlias_.find(number);
   if (it != byAlias_.end()) return it->second;
-  if (reported_.insert("#" + std::to_string(number)).second)
+  if (reported_.insert(std::string("#") + std::to_string(number)).second)
     Log("lookup", "no sprite has the alias #" + std::to_string(number));
   return kNoSprite;
 }

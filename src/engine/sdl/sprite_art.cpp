@@ -105,7 +105,7 @@ SurfacePtr PaintPlaceholder(const SpriteInfo& info, TTF_Font* label) {
     Fill(canvas.get(), {inner.x, inner.y + inner.h * 2 / 3, inner.w, inner.h - inner.h * 2 / 3}, tones[1]);
     if (!labelled) continue;
     Label(canvas.get(), label, info.name, inner, 2, false);
-    Label(canvas.get(), label, "#" + std::to_string(f), inner, 0, true);
+    Label(canvas.get(), label, std::string("#") + std::to_string(f), inner, 0, true);
   }
   return canvas;
 }
