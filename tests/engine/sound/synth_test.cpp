@@ -22,9 +22,11 @@ double Rms(const eng::Pcm& pcm) {
   return pcm.samples.empty() ? 0 : std::sqrt(sum / pcm.samples.size()) / 32767;
 }
 
-// What a listener tells sounds apart by: length, brightness (zero crossings) and loudness shape.
+// What a listener tells sounds apart by: length, brightness and loudness shape. None of them
+// depends on the noise seed, so two recipes that differ only in their noise do not pass.
 struct Fingerprint {
   double seconds = 0, crossingsPerSecond = 0;
+  double brightness = 0;  // energy of the slope over energy of the signal: high for bright sounds
   std::array<double, 8> envelope{};
 };
 
@@ -34,6 +36,13 @@ Fingerprint FingerprintOf(const eng::Pcm& pcm) {
   int crossings = 0;
   for (std::size_t i = 1; i < pcm.samples.size(); ++i) crossings += (pcm.samples[i - 1] < 0) != (pcm.samples[i] < 0);
   f.crossingsPerSecond = crossings / f.seconds;
+  double slope = 0, energy = 0;
+  for (std::size_t i = 1; i < pcm.samples.size(); ++i) {
+    const double d = static_cast<double>(pcm.samples[i]) - pcm.samples[i - 1];
+    slope += d * d;
+    energy += static_cast<double>(pcm.samples[i]) * pcm.samples[i];
+  }
+  f.brightness = std::sqrt(slope / energy);
   double loudest = 0;
   for (std::size_t bin = 0; bin < f.envelope.size(); ++bin) {
     const std::size_t from = pcm.samples.size() * bin / 8, to = pcm.samples.size() * (bin + 1) / 8;
@@ -50,7 +59,7 @@ bool Distinct(const Fingerprint& a, const Fingerprint& b) {
   auto apart = [](double x, double y, double share) { return std::abs(x - y) > share * std::max(x, y); };
   double shape = 0;
   for (std::size_t i = 0; i < a.envelope.size(); ++i) shape += std::abs(a.envelope[i] - b.envelope[i]);
-  return apart(a.seconds, b.seconds, 0.05) || apart(a.crossingsPerSecond, b.crossingsPerSecond, 0.1) || shape > 0.5;
+  return apart(a.seconds, b.seconds, 0.05) || apart(a.brightness, b.brightness, 0.1) || shape > 0.5;
 }
 
 TEST(SoundSynth, EveryEffectIsAudibleUnclippedAndAsLongAsItsRecipe) {
