@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/async.h"
 #include "engine/backend.h"
 #include "engine/draw_state.h"
@@ -16,13 +17,15 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "engine/world_services.h"
 
 namespace eng {
 
 struct WorldOptions {
   std::uint64_t seed = 1;
-  std::string saveFolder;  // where the game's files go; kept for the files service
+  std::string saveFolder;  // where the game's files go; "" is the player's own save folder
   float sceneWidth = 1280, sceneHeight = 720;
+  Assets* assets = nullptr;  // shared with the backend; null gives the world empty registries
 };
 
 // Owns the instances, runs the frame and the scenes.
@@ -34,7 +37,11 @@ class World {
   World& operator=(const World&) = delete;
 
   Backend& backend() { return backend_; }
-  SpriteRegistry& sprites() { return sprites_; }
+  Assets& assets() { return *assets_; }
+  SpriteRegistry& sprites() { return assets_->sprites; }
+  const SpriteRegistry& sprites() const { return assets_->sprites; }
+  SoundRegistry& sounds() { return assets_->sounds; }
+  WorldServices& services() { return *services_; }
   RandomGenerator& random() { return random_; }
   const InputState& input() const { return input_; }
   DrawState& drawState() { return draw_; }
@@ -217,7 +224,8 @@ class World {
 
   Backend& backend_;
   WorldOptions options_;
-  SpriteRegistry sprites_;
+  std::unique_ptr<Assets> ownAssets_;
+  Assets* assets_;
   RandomGenerator random_;
   InputSnapshot snapshot_;
   InputState input_;
@@ -225,6 +233,7 @@ class World {
   AsyncQueue async_;
   std::vector<AsyncSource*> asyncSources_;
   std::function<void()> particleStep_;
+  std::unique_ptr<WorldServices> services_;  // after the sources it registers into
 
   std::vector<std::unique_ptr<Instance>> all_;  // creation order
   std::vector<std::unique_ptr<KindList>> kinds_;  // by kind id; null until first asked for

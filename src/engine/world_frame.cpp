@@ -9,6 +9,7 @@ namespace eng {
 void World::Step() {
   if (ended_) return;
   PollInput();
+  backend_.audio().Update();  // fades move on once a frame
   DeliverAsync();
   RunPhase([](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
   RunPhase([](Instance& i) { i.OnBeginFrame(); });
@@ -86,7 +87,7 @@ void World::Move(Instance& inst) {
 }
 
 void World::Animate(Instance& inst) {
-  const SpriteInfo* info = sprites_.Get(inst.sprite);
+  const SpriteInfo* info = sprites().Get(inst.sprite);
   if (!info || info->frames <= 0 || inst.frameSpeed == 0) return;
   const double frames = info->frames;
   inst.frame += inst.frameSpeed;
