@@ -1,6 +1,7 @@
 #include "engine/particles/particle_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/math.h"
@@ -13,8 +14,10 @@ bool Advance(Particle& p) {
   if (p.age >= p.life) return false;
   const double speed = p.speed.Now(p.age);
   const double direction = p.direction.Now(p.age);
-  p.x += LengthDirX(speed, direction);
-  p.y += LengthDirY(speed, direction);
+  // Unit vector of the course, with y down; reused for gravity while the course holds still.
+  double ux = Dcos(direction), uy = -Dsin(direction);
+  p.x += speed * ux;
+  p.y += speed * uy;
 
   p.speed.base = std::max(0.0, p.speed.base + p.speed.change);
   p.direction.base += p.direction.change;
@@ -22,9 +25,13 @@ bool Advance(Particle& p) {
   p.angle.base += p.angle.change;
   if (p.gravityX != 0 || p.gravityY != 0) {
     // Gravity bends the course: speed and direction come back from the summed velocity.
-    const double vx = LengthDirX(p.speed.base, p.direction.base) + p.gravityX;
-    const double vy = LengthDirY(p.speed.base, p.direction.base) + p.gravityY;
-    p.speed.base = std::hypot(vx, vy);
+    if (p.direction.wobble != 0 || p.direction.change != 0) {
+      ux = Dcos(p.direction.base);
+      uy = -Dsin(p.direction.base);
+    }
+    const double vx = p.speed.base * ux + p.gravityX;
+    const double vy = p.speed.base * uy + p.gravityY;
+    p.speed.base = std::sqrt(vx * vx + vy * vy);
     if (p.speed.base > 0) p.direction.base = PointDirection(0, 0, vx, vy);
   }
   ++p.age;
@@ -56,8 +63,10 @@ void ParticleSystem::Emit(const ParticleType& type, double x, double y, int coun
 void ParticleSystem::Step() {
   // Compacting in place keeps the survivors in emission order without allocating.
   std::size_t kept = 0;
-  for (Particle& p : particles_) {
-    if (Advance(p)) particles_[kept++] = p;
+  for (std::size_t i = 0; i < particles_.size(); ++i) {
+    if (!Advance(particles_[i])) continue;
+    if (kept != i) particles_[kept] = particles_[i];
+    ++kept;
   }
   particles_.resize(kept);
 }
