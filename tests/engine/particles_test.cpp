@@ -78,6 +78,13 @@ TEST(ParticleMotion, FixedTypeGivesExactCourse) {
          t.direction.change = 90;
        },
        4, 0, 0, 1, 360, 1, 0},
+      {"gravity follows a turning course",
+       [](ParticleType& t) {
+         t.speed = {2, 2};
+         t.direction.change = 90;
+         t.gravity = 1;
+       },
+       2, 2, -1, std::sqrt(2.0), 225, 1, 0},
       {"size grows", [](ParticleType& t) { t.size = {0.5, 0.5, 0.1}; }, 3, 15, 0, 5, 0, 0.8, 0},
       {"size stops at zero", [](ParticleType& t) { t.size = {0.2, 0.2, -0.1}; }, 5, 25, 0, 5, 0, 0, 0},
       {"angle turns", [](ParticleType& t) { t.angle = {10, 10, 5}; }, 4, 20, 0, 5, 0, 1, 30},
