@@ -25,7 +25,8 @@ World::World(Backend& backend, WorldOptions options)
       options_(std::move(options)),
       ownAssets_(options_.assets ? nullptr : std::make_unique<Assets>()),
       assets_(options_.assets ? options_.assets : ownAssets_.get()),
-      random_(options_.seed) {
+      random_(options_.seed),
+      particles_([this] { return random_.Random(1.0); }) {
   view_ = View{0, 0, options_.sceneWidth, options_.sceneHeight};
   services_ = std::make_unique<WorldServices>(*this, options_.saveFolder);
   g_current = this;

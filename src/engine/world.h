@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/math.h"
+#include "engine/particles/particle_world.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
@@ -52,8 +53,8 @@ class World {
   // Sources polled at the start of each frame, before the queue is delivered.
   void AddAsyncSource(AsyncSource* source);
   void RemoveAsyncSource(AsyncSource* source);
-  // Run once a frame after end-frame (the particle systems).
-  void SetParticleStep(std::function<void()> step) { particleStep_ = std::move(step); }
+  // Stepped after end-frame; each system is drawn among the instances by its depth.
+  ParticleWorld& particles() { return particles_; }
 
   // --- Instances ---------------------------------------------------------------------------
   // OnCreate runs at once; the caller may still set fields before the first timer tick.
@@ -218,7 +219,7 @@ class World {
   void Animate(Instance& inst);
   void Collide(Instance& inst);
   void DrawPasses();
-  void RunDrawPass(void (Instance::*handler)());
+  void RunDrawPass(void (Instance::*handler)(), bool withParticles);
   void ChangeScene(int index);
   int FindScene(const std::string& name) const;
 
@@ -232,7 +233,7 @@ class World {
   DrawState draw_;
   AsyncQueue async_;
   std::vector<AsyncSource*> asyncSources_;
-  std::function<void()> particleStep_;
+  ParticleWorld particles_;
   std::unique_ptr<WorldServices> services_;  // after the sources it registers into
 
   std::vector<std::unique_ptr<Instance>> all_;  // creation order
@@ -240,6 +241,7 @@ class World {
   std::vector<Slot> slots_;
   std::vector<int> freeSlots_;
   std::vector<Instance*> drawOrder_;
+  std::vector<std::pair<double, ParticleSystem*>> systemOrder_;
   int nextId_ = 100001;
   bool sweepNeeded_ = false;
   int phaseDepth_ = 0;  // memory is freed only outside every phase

@@ -468,16 +468,25 @@ TEST(ParticleTypeTest, SetSpriteTakesTheFrameCountFromTheRegistry) {
   EXPECT_TRUE(sim.Logged("unknown sprite 12345"));
 }
 
-TEST(ParticleWorldTest, RunsInTheWorldsParticlePhase) {
+TEST(ParticleWorldTest, TheWorldStepsItsSystemsAndDrawsThemAmongTheInstancesByDepth) {
   sim::Sim sim;
-  ParticleWorld particles([&sim] { return sim.world().random().Random(1.0); });
-  sim.world().SetParticleStep([&particles] { particles.Step(); });
+  const eng::SpriteId far = sim.AddBoxSprite("far", -1, -1, 1, 1);
+  const eng::SpriteId near = sim.AddBoxSprite("near", -1, -1, 1, 1);
+  const eng::SpriteId spark = sim.AddBoxSprite("spark", -1, -1, 1, 1);
+  sim.world().Create<eng::Instance>(0, 0, 10).sprite = far;
+  sim.world().Create<eng::Instance>(0, 0, -10).sprite = near;
+  ParticleWorld& particles = sim.world().particles();
   const int system = particles.CreateSystem(0);
   const int type = particles.CreateType();
   *particles.Type(type) = Fixed(1, 0);
+  particles.Type(type)->sprite = spark;
   particles.Emit(system, type, 0, 0, 1);
   sim.Step(3);
   EXPECT_NEAR(particles.System(system)->particles().front().x, 3, kTol);
+  std::vector<eng::SpriteId> drawn;
+  for (const auto& d : sim.draws())
+    if (d.type == eng::DrawCall::Type::Sprite) drawn.push_back(d.sprite.sprite);
+  EXPECT_EQ(drawn, (std::vector<eng::SpriteId>{far, spark, near}));
 }
 
 }  // namespace
