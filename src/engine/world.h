@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -49,6 +50,13 @@ class World {
   AsyncQueue& asyncQueue() { return async_; }
   const WorldOptions& options() const { return options_; }
   long long FrameCount() const { return frames_; }
+
+  // The frame rate the loop aims at, clamped to 15..60, and the rate it reached lately.
+  static constexpr int kMinFps = 15, kMaxFps = 60;
+  void SetTargetFps(int fps) { targetFps_ = std::clamp(fps, kMinFps, kMaxFps); }
+  int TargetFps() const { return targetFps_; }
+  double Fps() const { return measuredFps_; }
+  void SetMeasuredFps(double fps) { measuredFps_ = fps; }
 
   // Sources polled at the start of each frame, before the queue is delivered.
   void AddAsyncSource(AsyncSource* source);
@@ -234,6 +242,8 @@ class World {
   AsyncQueue async_;
   std::vector<AsyncSource*> asyncSources_;
   ParticleWorld particles_;
+  int targetFps_ = kMaxFps;
+  double measuredFps_ = kMaxFps;
   std::unique_ptr<WorldServices> services_;  // after the sources it registers into
 
   std::vector<std::unique_ptr<Instance>> all_;  // creation order
