@@ -1,0 +1,253 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/async.h"
+#include "engine/backend.h"
+#include "engine/draw_state.h"
+#include "engine/input.h"
+#include "engine/instance.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/sprites.h"
+
+namespace eng {
+
+struct WorldOptions {
+  std::uint64_t seed = 1;
+  std::string saveFolder;  // where the game's files go; kept for the files service
+  float sceneWidth = 1280, sceneHeight = 720;
+};
+
+// Owns the instances, runs the frame and the scenes.
+class World {
+ public:
+  explicit World(Backend& backend, WorldOptions options = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Backend& backend() { return backend_; }
+  SpriteRegistry& sprites() { return sprites_; }
+  RandomGenerator& random() { return random_; }
+  const InputState& input() const { return input_; }
+  DrawState& drawState() { return draw_; }
+  AsyncQueue& asyncQueue() { return async_; }
+  const WorldOptions& options() const { return options_; }
+  long long FrameCount() const { return frames_; }
+
+  // Sources polled at the start of each frame, before the queue is delivered.
+  void AddAsyncSource(AsyncSource* source);
+  void RemoveAsyncSource(AsyncSource* source);
+  // Run once a frame after end-frame (the particle systems).
+  void SetParticleStep(std::function<void()> step) { particleStep_ = std::move(step); }
+
+  // --- Instances ---------------------------------------------------------------------------
+  // OnCreate runs at once; the caller may still set fields before the first timer tick.
+  template <class T>
+  T& Create(double x, double y) {
+    static_assert(std::is_base_of_v<Instance, T>);
+    auto owned = std::make_unique<T>();
+    T& inst = *owned;
+    Adopt(std::move(owned), x, y, nullptr);
+    return inst;
+  }
+  template <class T>
+  T& Create(double x, double y, double depth) {
+    auto owned = std::make_unique<T>();
+    T& inst = *owned;
+    Adopt(std::move(owned), x, y, &depth);
+    return inst;
+  }
+  // The destroy handlers run at once, once; the memory lives until the end of the phase.
+  void Destroy(Instance& inst);
+  Instance* Resolve(InstanceHandle handle) const;
+
+  // --- Queries: a kind and its children, in creation order, active instances only --------
+  template <class T, class F>
+  void ForEach(F&& f) {
+    const int kind = KindIdOf<T>();
+    KindList& list = ListFor(kind, &IsKindOf<T>);
+    for (std::size_t i = 0, n = list.members.size(); i < n; ++i) {
+      Instance* p = list.members[i];
+      if (p->Live()) f(static_cast<T&>(*p));
+    }
+  }
+  template <class T>
+  int Count() {
+    int n = 0;
+    ForEach<T>([&n](T&) { ++n; });
+    return n;
+  }
+  template <class T>
+  T* First() {
+    return FindFirst<T>([](const Instance&) { return true; });
+  }
+  template <class T>
+  bool Exists() {
+    return First<T>() != nullptr;
+  }
+  template <class T>
+  T* Nearest(double px, double py) {
+    return Extreme<T>(px, py, [](double d, double best) { return d < best; });
+  }
+  template <class T>
+  T* Farthest(double px, double py) {
+    return Extreme<T>(px, py, [](double d, double best) { return d > best; });
+  }
+  // The first instance whose mask holds the point.
+  template <class T>
+  T* At(double px, double py) {
+    return FindFirst<T>([&](Instance& i) { return Contains(ShapeOf(i), px, py); });
+  }
+  // The first other instance whose mask overlaps `inst`'s mask.
+  template <class T>
+  T* Overlapping(Instance& inst) {
+    return FindFirst<T>([&](Instance& i) { return &i != &inst && Overlap(ShapeOf(inst), ShapeOf(i)); });
+  }
+  // As if `inst` stood at (px, py).
+  template <class T>
+  T* Overlapping(Instance& inst, double px, double py) {
+    const Shape moved = ShapeAt(inst, px, py);
+    return FindFirst<T>([&](Instance& i) { return &i != &inst && Overlap(moved, ShapeOf(i)); });
+  }
+  // Every stored instance, deactivated ones too, in creation order (state dumps and hashes).
+  template <class F>
+  void ForEachStored(F&& f) const {
+    for (const auto& p : all_)
+      if (!p->Destroyed()) f(static_cast<const Instance&>(*p));
+  }
+
+  // The placed mask of an instance (sprite's mask unless `mask` is set).
+  const Shape& ShapeOf(Instance& inst);
+  Shape ShapeAt(const Instance& inst, double px, double py) const;
+
+  // --- Deactivation ------------------------------------------------------------------------
+  void Deactivate(Instance& inst) { inst.active_ = false; }
+  void DeactivateWhere(const std::function<bool(const Instance&)>& pred);
+  template <class... Keep>
+  void DeactivateAllExcept() {
+    DeactivateWhere([](const Instance& i) { return !(IsKindOf<Keep>(i) || ...); });
+  }
+  template <class T>
+  void Activate() {
+    KindList& list = ListFor(KindIdOf<T>(), &IsKindOf<T>);
+    for (Instance* p : list.members) p->active_ = true;
+  }
+  void ActivateAll();
+
+  // --- Scenes ------------------------------------------------------------------------------
+  void AddScene(Scene scene);
+  // Enters a scene now; for start-up, outside any frame. False (and a log line) when unknown.
+  bool StartScene(const std::string& name);
+  // Both take effect after the current frame.
+  void GotoScene(const std::string& name);
+  void RestartScene();
+  const Scene* CurrentScene() const { return current_ < 0 ? nullptr : &scenes_[current_]; }
+  View& view() { return view_; }
+  float SceneWidth() const;
+  float SceneHeight() const;
+
+  // --- The frame ---------------------------------------------------------------------------
+  void Step();
+  // Ends the game after the current frame: every active instance gets OnGameEnd.
+  void EndGame() { endRequested_ = true; }
+  bool Ended() const { return ended_; }
+
+ private:
+  struct KindList {
+    KindTest test = nullptr;
+    std::vector<Instance*> members;
+  };
+  struct Slot {
+    Instance* inst = nullptr;
+    std::uint32_t generation = 0;
+  };
+
+  void Adopt(std::unique_ptr<Instance> owned, double x, double y, const double* depth);
+  KindList& ListFor(int kind, KindTest test);
+  void FreeSlot(Instance& inst);
+  void Sweep();
+  template <class F>
+  void RunPhase(F&& f) {
+    // Instances created during the phase join from the next phase on.
+    ++phaseDepth_;
+    for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
+      Instance* p = all_[i].get();
+      if (p->Live()) f(*p);
+    }
+    --phaseDepth_;
+    Sweep();
+  }
+  template <class T, class Pred>
+  T* FindFirst(Pred&& pred) {
+    KindList& list = ListFor(KindIdOf<T>(), &IsKindOf<T>);
+    for (Instance* p : list.members)
+      if (p->Live() && pred(*p)) return static_cast<T*>(p);
+    return nullptr;
+  }
+  template <class T, class Better>
+  T* Extreme(double px, double py, Better better) {
+    T* best = nullptr;
+    double bestDistance = 0;
+    ForEach<T>([&](T& i) {
+      const double d = PointDistance(px, py, i.x, i.y);
+      if (!best || better(d, bestDistance)) best = &i, bestDistance = d;
+    });
+    return best;
+  }
+
+  void PollInput();
+  void DeliverAsync();
+  void RunTimers(Instance& inst);
+  void RunInputEvents(Instance& inst);
+  void Move(Instance& inst);
+  void Animate(Instance& inst);
+  void Collide(Instance& inst);
+  void DrawPasses();
+  void RunDrawPass(void (Instance::*handler)());
+  void ChangeScene(int index);
+  int FindScene(const std::string& name) const;
+
+  Backend& backend_;
+  WorldOptions options_;
+  SpriteRegistry sprites_;
+  RandomGenerator random_;
+  InputSnapshot snapshot_;
+  InputState input_;
+  DrawState draw_;
+  AsyncQueue async_;
+  std::vector<AsyncSource*> asyncSources_;
+  std::function<void()> particleStep_;
+
+  std::vector<std::unique_ptr<Instance>> all_;  // creation order
+  std::vector<std::unique_ptr<KindList>> kinds_;  // by kind id; null until first asked for
+  std::vector<Slot> slots_;
+  std::vector<int> freeSlots_;
+  std::vector<Instance*> drawOrder_;
+  int nextId_ = 100001;
+  bool sweepNeeded_ = false;
+  int phaseDepth_ = 0;  // memory is freed only outside every phase
+
+  std::vector<Scene> scenes_;
+  int current_ = -1;
+  int pendingScene_ = -1;
+  View view_;
+
+  long long frames_ = 0;
+  bool endRequested_ = false;
+  bool ended_ = false;
+};
+
+// The world game code talks to; a new world becomes current, and stops being so when it goes.
+World& TheWorld();
+World* CurrentWorld();
+void SetCurrentWorld(World* world);
+
+}  // namespace eng

@@ -1,0 +1,138 @@
+// The frame: one fixed order of phases, each over the active instances in creation order.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world.h"
+
+namespace eng {
+
+void World::Step() {
+  if (ended_) return;
+  PollInput();
+  DeliverAsync();
+  RunPhase([](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
+  RunPhase([](Instance& i) { i.OnBeginFrame(); });
+  RunPhase([this](Instance& i) { RunTimers(i); });
+  RunPhase([this](Instance& i) { RunInputEvents(i); });
+  RunPhase([](Instance& i) { i.OnFrame(); });
+  RunPhase([this](Instance& i) { Move(i); });
+  RunPhase([this](Instance& i) { Animate(i); });
+  RunPhase([this](Instance& i) { Collide(i); });
+  RunPhase([](Instance& i) { i.OnEndFrame(); });
+  if (particleStep_) particleStep_();
+  DrawPasses();
+  if (pendingScene_ >= 0) {
+    const int next = pendingScene_;
+    pendingScene_ = -1;
+    ChangeScene(next);
+  }
+  if (endRequested_) {
+    RunPhase([](Instance& i) { i.OnGameEnd(); });
+    ended_ = true;
+  }
+  ++frames_;
+}
+
+void World::PollInput() {
+  ClearTransientInput(snapshot_);
+  backend_.input().Poll(snapshot_);
+  input_.Update(snapshot_, view_, backend_.window().Width(), backend_.window().Height());
+  if (snapshot_.quitRequested) EndGame();
+}
+
+void World::DeliverAsync() {
+  for (AsyncSource* source : asyncSources_) source->Poll(async_);
+  for (const AsyncEvent& event : async_.Drain()) {
+    RunPhase([&event](Instance& i) { i.OnAsync(event); });
+  }
+}
+
+void World::RunTimers(Instance& inst) {
+  for (int t = 0; t < kTimerCount && inst.Live(); ++t) {
+    if (inst.timer[t] <= 0) continue;
+    if (--inst.timer[t] == 0) {
+      inst.timer[t] = -1;  // before the handler, so it may re-arm
+      inst.OnTimer(t);
+    }
+  }
+}
+
+void World::RunInputEvents(Instance& inst) {
+  for (int key : snapshot_.keysPressed) {
+    if (!inst.Live()) return;
+    inst.OnKeyPress(key);
+  }
+  if (!inst.Live()) return;
+  const bool inside = Contains(ShapeOf(inst), input_.MouseX(), input_.MouseY());
+  if (inside != inst.hovered_) {
+    inst.hovered_ = inside;
+    if (inside) {
+      inst.OnMouseEnter();
+    } else {
+      inst.OnMouseLeave();
+    }
+  }
+  if (!inside) return;
+  for (MouseButton b : snapshot_.mousePressed) {
+    if (!inst.Live()) return;
+    inst.OnMousePress(b);
+  }
+}
+
+void World::Move(Instance& inst) {
+  if (inst.speed == 0) return;
+  inst.x += LengthDirX(inst.speed, inst.direction);
+  inst.y += LengthDirY(inst.speed, inst.direction);
+}
+
+void World::Animate(Instance& inst) {
+  const SpriteInfo* info = sprites_.Get(inst.sprite);
+  if (!info || info->frames <= 0 || inst.frameSpeed == 0) return;
+  const double frames = info->frames;
+  inst.frame += inst.frameSpeed;
+  if (inst.frame >= frames || inst.frame < 0) {
+    inst.frame -= std::floor(inst.frame / frames) * frames;
+    if (inst.frame >= frames) inst.frame = 0;  // rounding of a tiny negative frame
+    inst.OnAnimationEnd();
+  }
+}
+
+void World::Collide(Instance& inst) {
+  for (std::size_t h = 0; h < inst.collisions_.size(); ++h) {
+    const int kind = inst.collisions_[h].kind;
+    KindList& list = ListFor(kind, inst.collisions_[h].test);
+    for (std::size_t i = 0, n = list.members.size(); i < n; ++i) {
+      if (!inst.Live()) return;
+      Instance* other = list.members[i];
+      if (other == &inst || !other->Live()) continue;
+      if (Overlap(ShapeOf(inst), ShapeOf(*other))) inst.collisions_[h].handle(*other);
+    }
+  }
+}
+
+void World::RunDrawPass(void (Instance::*handler)()) {
+  drawOrder_.clear();
+  for (const auto& p : all_)
+    if (p->Live() && p->visible) drawOrder_.push_back(p.get());
+  std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  ++phaseDepth_;
+  // Instances created while drawing join from the next pass on.
+  for (Instance* p : drawOrder_)
+    if (p->Live() && p->visible) (p->*handler)();
+  --phaseDepth_;
+  Sweep();
+}
+
+void World::DrawPasses() {
+  const Scene* scene = CurrentScene();
+  Renderer& r = backend_.renderer();
+  r.BeginFrame(view_, scene ? scene->background : kBlack);
+  RunDrawPass(&Instance::OnDraw);
+  RunDrawPass(&Instance::OnDrawEnd);
+  r.BeginScreenLayer(view_.w, view_.h);
+  RunDrawPass(&Instance::OnDrawScreen);
+  r.EndFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "support/sim.h"
+
+namespace {
+
+TEST(Input, HoldKeepsAKeyDownForItsFramesAndPressedShowsOnce) {
+  sim::Sim s;
+  s.Hold(eng::key::Space, 3);
+  std::vector<bool> held, pressed, released;
+  for (int i = 0; i < 5; ++i) {
+    s.Step();
+    held.push_back(s.world().input().KeyHeld(eng::key::Space));
+    pressed.push_back(s.world().input().KeyPressed(eng::key::Any));
+    released.push_back(s.world().input().KeyReleased(eng::key::Space));
+  }
+  EXPECT_EQ(held, (std::vector<bool>{true, true, true, false, false}));
+  EXPECT_EQ(pressed, (std::vector<bool>{true, false, false, false, false}));
+  EXPECT_EQ(released, (std::vector<bool>{false, false, false, true, false}));
+  EXPECT_EQ(s.world().input().LastKey(), eng::key::Space);
+}
+
+TEST(Input, MouseAndTouchMapThroughTheViewOntoSceneAndScreenLayer) {
+  sim::Sim s;
+  s.backend().headlessWindow().SetSize(640, 360);
+  s.world().view() = {100, 50, 1280, 720};
+  s.MoveMouse(320, 180);
+  s.Touch(1, 64, 36);
+  s.Step();
+  const auto& in = s.world().input();
+  EXPECT_DOUBLE_EQ(in.MouseX(), 740);
+  EXPECT_DOUBLE_EQ(in.MouseY(), 410);
+  EXPECT_DOUBLE_EQ(in.ScreenMouseX(), 640);
+  EXPECT_DOUBLE_EQ(in.ScreenMouseY(), 360);
+  EXPECT_TRUE(in.TouchDevice(1).pressed);
+  EXPECT_DOUBLE_EQ(in.TouchDevice(1).x, 228);
+  EXPECT_DOUBLE_EQ(in.TouchDevice(1).y, 122);
+  EXPECT_FALSE(in.TouchDevice(0).held);
+  EXPECT_FALSE(in.TouchDevice(7).held);
+}
+
+TEST(Input, PadsReportOnlyWhenConnected) {
+  sim::Sim s;
+  s.PressPad(2, eng::PadButton::Start);
+  s.Step();
+  EXPECT_FALSE(s.world().input().PadHeld(2, eng::PadButton::Start));
+  s.ConnectPad(2);
+  s.backend().script().SetPadAxis(2, eng::PadAxis::LeftX, -0.5f);
+  s.Step();
+  const auto& in = s.world().input();
+  EXPECT_TRUE(in.PadConnected(2));
+  EXPECT_TRUE(in.PadHeld(2, eng::PadButton::Start));
+  EXPECT_DOUBLE_EQ(in.PadAxisValue(2, eng::PadAxis::LeftX), -0.5);
+  EXPECT_FALSE(in.PadConnected(0));
+  s.ReleasePad(2, eng::PadButton::Start);
+  s.Step();
+  EXPECT_TRUE(s.world().input().PadReleased(2, eng::PadButton::Start));
+}
+
+struct Button : eng::Instance {
+  std::vector<std::string> events;
+  void OnMouseEnter() override { events.push_back("enter"); }
+  void OnMouseLeave() override { events.push_back("leave"); }
+  void OnMousePress(eng::MouseButton b) override { events.push_back(b == eng::MouseButton::Left ? "left" : "other"); }
+  void OnKeyPress(int key) override { events.push_back("key " + std::to_string(key)); }
+};
+
+TEST(Input, KeyAndMouseEventsReachInstancesOverTheirMask) {
+  sim::Sim s;
+  auto& b = s.world().Create<Button>(100, 100);
+  b.sprite = s.AddBoxSprite("button", -20, -10, 20, 10);
+  s.MoveMouse(10, 10);
+  s.Step();
+  s.MoveMouse(110, 105);
+  s.PressMouse(eng::MouseButton::Left);
+  s.Press(eng::key::Letter('Q'));
+  s.Step();
+  s.ReleaseMouse(eng::MouseButton::Left);
+  s.MoveMouse(200, 100);
+  s.Step();
+  EXPECT_EQ(b.events, (std::vector<std::string>{"key 81", "enter", "left", "leave"}));
+}
+
+}  // namespace
