@@ -1,7 +1,6 @@
 #include "core/strings/translation_sync.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "core/helpers_text.h"
@@ -13,12 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
-
 // Language ids name a builder and two files, so only lower-case letters pass.
 bool IsValidLanguageId(std::string_view id) {
   return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -53,7 +46,7 @@ fs::path StringTextFilePath(std::string_view languageId) {
 std::string TranslationSheetUrl(std::string_view host, std::string_view doc,
                                 std::string_view sheet) {
   return std::string(host) + "/spreadsheets/d/" + UrlEncode(doc) +
-         "/gviz/tq?tqx=out:csv&sheet=" + UrlEncode(UpperCase(sheet));
+         "/gviz/tq?tqx=out:csv&sheet=" + UrlEncode(UpperCaseAscii(sheet));
 }
 
 int TranslationRequestSheet(const TranslationSyncState& state, const std::string& doc,
@@ -61,7 +54,7 @@ int TranslationRequestSheet(const TranslationSyncState& state, const std::string
   const std::string url = TranslationSheetUrl(state.sheetHost, doc, sheet);
   eng::LogWrite("TranslationRequestSheet: " + url);
   const int id = state.request ? state.request(url) : -1;
-  if (id < 0) eng::LogWrite("Translation: the request for sheet " + UpperCase(sheet) + " could not be sent");
+  if (id < 0) eng::LogWrite("Translation: the request for sheet " + UpperCaseAscii(sheet) + " could not be sent");
   return id;
 }
 
@@ -98,14 +91,14 @@ bool TranslationWriteKeys(const fs::path& root, const std::vector<KeyText>& keys
 
 void TranslationParse(const TranslationSyncState& state, const SyncLanguage& language,
                       std::string_view csv) {
-  const std::optional<CsvRows> rows = ParseSheet(csv, UpperCase(language.ID));
+  const std::optional<CsvRows> rows = ParseSheet(csv, UpperCaseAscii(language.ID));
   if (rows) TranslationSave(state.outputRoot, language.ID, ParseLanguageSheet(*rows, language.ID));
 }
 
 bool TranslationSave(const fs::path& root, std::string_view languageId, const SheetPairs& pairs) {
   if (RefuseLanguageId(languageId)) return false;
   if (!HasTakenRow(pairs)) {
-    eng::LogWrite("Translation sheet " + UpperCase(languageId) + " has no usable row; nothing written");
+    eng::LogWrite("Translation sheet " + UpperCaseAscii(languageId) + " has no usable row; nothing written");
     return false;
   }
   const fs::path textPath = StringTextFilePath(languageId);
@@ -131,7 +124,7 @@ void TranslationHandleResult(TranslationSyncState& state, const eng::AsyncEvent&
                                      [id](const SyncLanguage& l) { return l.request == id; });
   if (!isKeySheet && language == state.languages.end()) return;  // someone else's request
 
-  const std::string sheet = isKeySheet ? "EN (keys)" : UpperCase(language->ID);
+  const std::string sheet = isKeySheet ? "EN (keys)" : UpperCaseAscii(language->ID);
   const std::string body = result.Text("result");
   const int status = static_cast<int>(result.Number("status", -1));
   if (status != 0 || body.empty()) {
