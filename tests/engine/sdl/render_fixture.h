@@ -14,10 +14,10 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_window.h"
 #include "engine/sprites.h"
+#include "support/source_paths.h"
 
 namespace test {
 
-inline std::string SourceDir() { return KELBRANT_SOURCE_DIR; }
 
 // A headless window and renderer at 1:1 with a 320 x 240 view, log lines captured.
 class RenderFixture : public ::testing::Test {
