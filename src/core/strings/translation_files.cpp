@@ -1,10 +1,10 @@
 #include "core/strings/translation_files.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
 
 #include "engine/log.h"
+#include "engine/services/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -14,33 +14,11 @@ bool IsBelow(const fs::path& path, const fs::path& root) {
   return rootEnd == root.end();
 }
 
-// A plain whole-file write until the engine's file layer is at hand here.
-bool WriteThroughTemporary(const fs::path& path, std::string_view bytes) {
+bool MakeFoldersFor(const fs::path& path) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
-  if (error) {
-    eng::LogWrite("Cannot make folder " + path.parent_path().string() + ": " + error.message());
-    return false;
-  }
-  const fs::path temporary = path.string() + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      eng::LogWrite("Cannot write " + temporary.string());
-      out.close();
-      fs::remove(temporary, error);
-      return false;
-    }
-  }
-  fs::rename(temporary, path, error);
-  if (error) {
-    eng::LogWrite("Cannot replace " + path.string() + ": " + error.message());
-    fs::remove(temporary, error);
-    return false;
-  }
-  return true;
+  if (error) eng::LogWrite("Cannot make folder " + path.parent_path().string() + ": " + error.message());
+  return !error;
 }
 }  // namespace
 
@@ -63,5 +41,5 @@ std::optional<fs::path> OutputPathBelow(const fs::path& root, const fs::path& re
 
 bool WriteOutputFile(const fs::path& root, const fs::path& relative, std::string_view bytes) {
   const std::optional<fs::path> path = OutputPathBelow(root, relative);
-  return path && WriteThroughTemporary(*path, bytes);
+  return path && MakeFoldersFor(*path) && eng::WriteWholeFile(*path, bytes);
 }

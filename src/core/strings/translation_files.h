@@ -8,7 +8,7 @@
 std::optional<std::filesystem::path> OutputPathBelow(const std::filesystem::path& root,
                                                      const std::filesystem::path& relative);
 
-// Writes `bytes` to `relative` below `root` in one piece (temporary file, then rename), making
+// Writes `bytes` to `relative` below `root` through the engine's whole-file write, making
 // missing folders. False, with a log line, when refused or when anything fails; the earlier
 // file then stays as it was.
 bool WriteOutputFile(const std::filesystem::path& root, const std::filesystem::path& relative,

@@ -58,7 +58,7 @@ TEST(TranslationFiles, FailedWriteKeepsTheOldFile) {
   fs::create_directory(root.path() / "keep.txt.tmp");
   LogCapture log;
   EXPECT_FALSE(WriteOutputFile(root.path(), "keep.txt", "new"));
-  EXPECT_TRUE(log.Has("Cannot write"));
+  EXPECT_TRUE(log.Has("keep.txt.tmp"));
   EXPECT_EQ(ReadFile(root.path() / "keep.txt"), "old");
 }
 
