@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,12 @@ int KindIdOf() {
 }
 template <class T>
 bool IsKindOf(const Instance& inst) {
-  return dynamic_cast<const T*>(&inst) != nullptr;
+  // Every instance is an Instance; the cast would only be compared against null.
+  if constexpr (std::is_base_of_v<T, Instance>) {
+    return true;
+  } else {
+    return dynamic_cast<const T*>(&inst) != nullptr;
+  }
 }
 
 // Which instance a weak handle names: its slot and the slot's generation when it was made.

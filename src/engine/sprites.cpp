@@ -212,8 +212,10 @@ SpriteId SpriteRegistry::Find(std::string_view name) const {
 SpriteId SpriteRegistry::FindAlias(int number) const {
   auto it = byAlias_.find(number);
   if (it != byAlias_.end()) return it->second;
-  if (reported_.insert("#" + std::to_string(number)).second)
-    Log("lookup", "no sprite has the alias #" + std::to_string(number));
+  // Built in steps: g++ 12 at -O3 warns falsely (-Wrestrict) on "#" + std::to_string(n).
+  std::string key = "#";
+  key += std::to_string(number);
+  if (reported_.insert(key).second) Log("lookup", "no sprite has the alias " + key);
   return kNoSprite;
 }
 
