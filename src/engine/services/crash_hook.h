@@ -1,0 +1,87 @@
+#pragma once
+#include <cstddef>
+#include <exception>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <utility>
+
+namespace eng {
+
+// What went wrong, handed to the game's crash handler. The views live only for the call.
+struct CrashReport {
+  std::string_view routine;      // the guarded routine that was running, or how the crash came
+  std::string_view message;      // one line: the exception's text, or the signal
+  std::string_view longMessage;  // the exception's type and text, or the signal and address
+  std::span<const std::string_view> stack;  // one line per call, innermost first
+  int reportFd = -1;             // the prepared report file, created empty for this crash; -1 if none
+  bool inSignal = false;         // see the contract below
+};
+
+// The contract for a handler:
+// - It runs once per process; a crash inside it ends the process without a second report.
+// - When `inSignal` is true it runs inside a signal handler: it may only call
+//   async-signal-safe functions. No allocation (no std::string, no LogWrite), no locks, no
+//   SDL. Write with CrashWriter to `reportFd` and to the debug output (file descriptor 2).
+//   Writing the report once with CrashWriter serves both cases.
+// - When `inSignal` is false (exceptions, std::terminate) anything goes, including a
+//   message box.
+// After it returns the process ends: exit code kCrashExitCode for an exception, the
+// default action of the signal otherwise (std::terminate ends in SIGABRT).
+using CrashHandler = void (*)(const CrashReport&);
+inline constexpr int kCrashExitCode = 70;
+
+// Routes exceptions escaping GuardedCall, std::terminate and the fatal signals SIGSEGV,
+// SIGABRT, SIGFPE, SIGBUS and SIGILL to `handler`. `reportFile` is remembered now so no path
+// is built at crash time; it is deleted and created anew (user-only) for each crash. The
+// calling thread gets an alternate signal stack, so its stack overflowing still reports.
+// Without a handler the report goes to the debug output.
+void InstallCrashHook(CrashHandler handler, const std::filesystem::path& reportFile);
+
+// Buffered write(2) to one file descriptor, with no allocation: safe in a signal handler.
+class CrashWriter {
+ public:
+  explicit CrashWriter(int fd) : fd_(fd) {}
+  ~CrashWriter() { Flush(); }
+  CrashWriter(const CrashWriter&) = delete;
+  CrashWriter& operator=(const CrashWriter&) = delete;
+
+  CrashWriter& Put(std::string_view text);
+  CrashWriter& Put(char c);
+  void Flush();
+
+ private:
+  int fd_;
+  char buffer_[512];
+  std::size_t used_ = 0;
+};
+
+// Names the routine running on this thread, for a signal that arrives inside it.
+class RoutineScope {
+ public:
+  explicit RoutineScope(std::string_view routine);
+  ~RoutineScope();
+  RoutineScope(const RoutineScope&) = delete;
+  RoutineScope& operator=(const RoutineScope&) = delete;
+
+ private:
+  std::string_view previous_;
+};
+
+namespace detail {
+[[noreturn]] void CrashFromException(std::string_view routine, std::exception_ptr error);
+}
+
+// Runs one handler of the game; an exception escaping it is reported as a crash, naming
+// `routine` (e.g. "Wolf.OnFrame").
+template <class Call>
+void GuardedCall(std::string_view routine, Call&& call) {
+  RoutineScope scope(routine);
+  try {
+    std::forward<Call>(call)();
+  } catch (...) {
+    detail::CrashFromException(routine, std::current_exception());
+  }
+}
+
+}  // namespace eng
