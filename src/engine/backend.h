@@ -97,6 +97,8 @@ class Audio {
   virtual void Stop(int target, bool isSound) = 0;
   virtual void StopAll() = 0;
   virtual bool IsPlaying(int target, bool isSound) = 0;
+  // Moves gain fades on; the frame loop calls it once a frame.
+  virtual void Update() {}
 };
 
 // Everything the platform saw since the last poll. Held states are the state now; pressed and

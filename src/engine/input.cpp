@@ -24,6 +24,8 @@ void ClearTransientInput(InputSnapshot& s) {
 
 void InputState::Update(const InputSnapshot& snapshot, const View& view, int windowWidth, int windowHeight) {
   snap_ = snapshot;
+  if (snap_.appPaused) appPaused_ = true;
+  if (snap_.appResumed) appPaused_ = false;
   const double sx = windowWidth > 0 ? view.w / windowWidth : 1.0;
   const double sy = windowHeight > 0 ? view.h / windowHeight : 1.0;
   screenX_ = snap_.mouseX * sx;

@@ -38,12 +38,16 @@ class InputState {
   bool PadReleased(int pad, PadButton b) const;
   double PadAxisValue(int pad, PadAxis axis) const;
 
+  // Between the platform sending the game to the background and bringing it back.
+  bool AppPaused() const { return appPaused_; }
+
   const InputSnapshot& snapshot() const { return snap_; }
 
  private:
   const InputSnapshot::Pad* PadAt(int pad) const;
 
   InputSnapshot snap_;
+  bool appPaused_ = false;
   double mouseX_ = 0, mouseY_ = 0, screenX_ = 0, screenY_ = 0;
   std::array<Touch, kMaxTouches> touches_{};
 };

@@ -21,8 +21,14 @@ World* CurrentWorld() { return g_current; }
 void SetCurrentWorld(World* world) { g_current = world; }
 
 World::World(Backend& backend, WorldOptions options)
-    : backend_(backend), options_(std::move(options)), random_(options_.seed) {
+    : backend_(backend),
+      options_(std::move(options)),
+      ownAssets_(options_.assets ? nullptr : std::make_unique<Assets>()),
+      assets_(options_.assets ? options_.assets : ownAssets_.get()),
+      random_(options_.seed),
+      particles_([this] { return random_.Random(1.0); }) {
   view_ = View{0, 0, options_.sceneWidth, options_.sceneHeight};
+  services_ = std::make_unique<WorldServices>(*this, options_.saveFolder);
   g_current = this;
 }
 
@@ -124,7 +130,7 @@ const Shape& World::ShapeOf(Instance& inst) {
 }
 
 Shape World::ShapeAt(const Instance& inst, double px, double py) const {
-  const SpriteInfo* info = sprites_.Get(inst.mask == kNoSprite ? inst.sprite : inst.mask);
+  const SpriteInfo* info = sprites().Get(inst.mask == kNoSprite ? inst.sprite : inst.mask);
   if (!info) return Shape{};
   return PlaceMask(*info, px, py, inst.xscale, inst.yscale, inst.angle);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -7,22 +8,26 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/async.h"
 #include "engine/backend.h"
 #include "engine/draw_state.h"
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/math.h"
+#include "engine/particles/particle_world.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/sprites.h"
+#include "engine/world_services.h"
 
 namespace eng {
 
 struct WorldOptions {
   std::uint64_t seed = 1;
-  std::string saveFolder;  // where the game's files go; kept for the files service
+  std::string saveFolder;  // where the game's files go; "" is the player's own save folder
   float sceneWidth = 1280, sceneHeight = 720;
+  Assets* assets = nullptr;  // shared with the backend; null gives the world empty registries
 };
 
 // Owns the instances, runs the frame and the scenes.
@@ -34,7 +39,11 @@ class World {
   World& operator=(const World&) = delete;
 
   Backend& backend() { return backend_; }
-  SpriteRegistry& sprites() { return sprites_; }
+  Assets& assets() { return *assets_; }
+  SpriteRegistry& sprites() { return assets_->sprites; }
+  const SpriteRegistry& sprites() const { return assets_->sprites; }
+  SoundRegistry& sounds() { return assets_->sounds; }
+  WorldServices& services() { return *services_; }
   RandomGenerator& random() { return random_; }
   const InputState& input() const { return input_; }
   DrawState& drawState() { return draw_; }
@@ -42,11 +51,18 @@ class World {
   const WorldOptions& options() const { return options_; }
   long long FrameCount() const { return frames_; }
 
+  // The frame rate the loop aims at, clamped to 15..60, and the rate it reached lately.
+  static constexpr int kMinFps = 15, kMaxFps = 60;
+  void SetTargetFps(int fps) { targetFps_ = std::clamp(fps, kMinFps, kMaxFps); }
+  int TargetFps() const { return targetFps_; }
+  double Fps() const { return measuredFps_; }
+  void SetMeasuredFps(double fps) { measuredFps_ = fps; }
+
   // Sources polled at the start of each frame, before the queue is delivered.
   void AddAsyncSource(AsyncSource* source);
   void RemoveAsyncSource(AsyncSource* source);
-  // Run once a frame after end-frame (the particle systems).
-  void SetParticleStep(std::function<void()> step) { particleStep_ = std::move(step); }
+  // Stepped after end-frame; each system is drawn among the instances by its depth.
+  ParticleWorld& particles() { return particles_; }
 
   // --- Instances ---------------------------------------------------------------------------
   // OnCreate runs at once; the caller may still set fields before the first timer tick.
@@ -211,26 +227,31 @@ class World {
   void Animate(Instance& inst);
   void Collide(Instance& inst);
   void DrawPasses();
-  void RunDrawPass(void (Instance::*handler)());
+  void RunDrawPass(void (Instance::*handler)(), bool withParticles);
   void ChangeScene(int index);
   int FindScene(const std::string& name) const;
 
   Backend& backend_;
   WorldOptions options_;
-  SpriteRegistry sprites_;
+  std::unique_ptr<Assets> ownAssets_;
+  Assets* assets_;
   RandomGenerator random_;
   InputSnapshot snapshot_;
   InputState input_;
   DrawState draw_;
   AsyncQueue async_;
   std::vector<AsyncSource*> asyncSources_;
-  std::function<void()> particleStep_;
+  ParticleWorld particles_;
+  int targetFps_ = kMaxFps;
+  double measuredFps_ = kMaxFps;
+  std::unique_ptr<WorldServices> services_;  // after the sources it registers into
 
   std::vector<std::unique_ptr<Instance>> all_;  // creation order
   std::vector<std::unique_ptr<KindList>> kinds_;  // by kind id; null until first asked for
   std::vector<Slot> slots_;
   std::vector<int> freeSlots_;
   std::vector<Instance*> drawOrder_;
+  std::vector<std::pair<double, ParticleSystem*>> systemOrder_;
   int nextId_ = 100001;
   bool sweepNeeded_ = false;
   int phaseDepth_ = 0;  // memory is freed only outside every phase

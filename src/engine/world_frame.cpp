@@ -9,6 +9,7 @@ namespace eng {
 void World::Step() {
   if (ended_) return;
   PollInput();
+  backend_.audio().Update();  // fades move on once a frame
   DeliverAsync();
   RunPhase([](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
   RunPhase([](Instance& i) { i.OnBeginFrame(); });
@@ -19,7 +20,7 @@ void World::Step() {
   RunPhase([this](Instance& i) { Animate(i); });
   RunPhase([this](Instance& i) { Collide(i); });
   RunPhase([](Instance& i) { i.OnEndFrame(); });
-  if (particleStep_) particleStep_();
+  particles_.Step();
   DrawPasses();
   if (pendingScene_ >= 0) {
     const int next = pendingScene_;
@@ -86,7 +87,7 @@ void World::Move(Instance& inst) {
 }
 
 void World::Animate(Instance& inst) {
-  const SpriteInfo* info = sprites_.Get(inst.sprite);
+  const SpriteInfo* info = sprites().Get(inst.sprite);
   if (!info || info->frames <= 0 || inst.frameSpeed == 0) return;
   const double frames = info->frames;
   inst.frame += inst.frameSpeed;
@@ -110,16 +111,25 @@ void World::Collide(Instance& inst) {
   }
 }
 
-void World::RunDrawPass(void (Instance::*handler)()) {
+void World::RunDrawPass(void (Instance::*handler)(), bool withParticles) {
   drawOrder_.clear();
   for (const auto& p : all_)
     if (p->Live() && p->visible) drawOrder_.push_back(p.get());
   std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
                    [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  // Particle systems, deepest first, each drawn after the instances of its own depth.
+  systemOrder_.clear();
+  if (withParticles) particles_.ForEachSystem([this](double depth, ParticleSystem& s) { systemOrder_.push_back({depth, &s}); });
+  std::stable_sort(systemOrder_.begin(), systemOrder_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  Renderer& renderer = backend_.renderer();
+  auto nextSystem = systemOrder_.begin();
   ++phaseDepth_;
   // Instances created while drawing join from the next pass on.
-  for (Instance* p : drawOrder_)
+  for (Instance* p : drawOrder_) {
+    for (; nextSystem != systemOrder_.end() && nextSystem->first > p->depth; ++nextSystem) nextSystem->second->Draw(renderer);
     if (p->Live() && p->visible) (p->*handler)();
+  }
+  for (; nextSystem != systemOrder_.end(); ++nextSystem) nextSystem->second->Draw(renderer);
   --phaseDepth_;
   Sweep();
 }
@@ -128,10 +138,10 @@ void World::DrawPasses() {
   const Scene* scene = CurrentScene();
   Renderer& r = backend_.renderer();
   r.BeginFrame(view_, scene ? scene->background : kBlack);
-  RunDrawPass(&Instance::OnDraw);
-  RunDrawPass(&Instance::OnDrawEnd);
+  RunDrawPass(&Instance::OnDraw, true);
+  RunDrawPass(&Instance::OnDrawEnd, false);
   r.BeginScreenLayer(view_.w, view_.h);
-  RunDrawPass(&Instance::OnDrawScreen);
+  RunDrawPass(&Instance::OnDrawScreen, false);
   r.EndFrame();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 namespace {
 
 std::vector<std::string> g_calls;
+std::function<double()> g_particleX = [] { return 0.0; };
 
 struct Probe : eng::Instance {
   std::string name;
@@ -19,8 +21,8 @@ struct Probe : eng::Instance {
   void OnKeyPress(int) override { Note("key"); }
   void OnFrame() override { Note("frame x=" + std::to_string(static_cast<int>(x))); }
   void OnAnimationEnd() override { Note("animation-end"); }
-  void OnEndFrame() override { Note("end"); }
-  void OnDraw() override { Note("draw"); }
+  void OnEndFrame() override { Note("end particle=" + std::to_string(static_cast<int>(g_particleX()))); }
+  void OnDraw() override { Note("draw particle=" + std::to_string(static_cast<int>(g_particleX()))); }
   void OnDrawEnd() override { Note("draw-end"); }
   void OnDrawScreen() override { Note("screen"); }
   void OnSceneEnd() override { Note("scene-end"); }
@@ -58,7 +60,14 @@ TEST(FrameOrder, EveryPhaseRunsOnceInTheFixedOrder) {
   m.frameSpeed = 1;
   m.timer[0] = 1;
   m.speed = 2;
-  s.world().SetParticleStep([] { g_calls.push_back("particles"); });
+  // A particle moving 1 px a frame shows when the particle phase ran.
+  eng::ParticleWorld& particles = s.world().particles();
+  const int system = particles.CreateSystem(0);
+  const int type = particles.CreateType();
+  particles.Type(type)->speed = {1, 1};
+  particles.Type(type)->SetLife(10, 10);
+  particles.Emit(system, type, 0, 0, 1);
+  g_particleX = [&] { return particles.System(system)->particles().front().x; };
   s.world().asyncQueue().Push(eng::AsyncEvent{});
   s.Press(eng::key::Space);
   s.world().GotoScene("Next");
@@ -67,15 +76,13 @@ TEST(FrameOrder, EveryPhaseRunsOnceInTheFixedOrder) {
   s.Step();
 
   const std::vector<std::string> expected = {
-      "async", "begin prev=10", "timer0", "key", "frame x=10", "animation-end", "collide x=12", "end",
-      "draw",  "draw-end",      "screen", "scene-end", "scene-start"};
+      "async", "begin prev=10", "timer0", "key", "frame x=10", "animation-end", "collide x=12",
+      "end particle=0", "draw particle=1", "draw-end",      "screen", "scene-end", "scene-start"};
   EXPECT_EQ(CallsOf("M"), expected);
-  // The particle step sits between end-frame and drawing.
-  const auto at = [](const std::string& c) { return std::find(g_calls.begin(), g_calls.end(), c) - g_calls.begin(); };
-  EXPECT_LT(at("M:end"), at("particles"));
-  EXPECT_LT(at("particles"), at("T:draw"));
+  g_particleX = [] { return 0.0; };
   // Within a phase, creation order: T was made first.
-  EXPECT_LT(at("T:end"), at("M:end"));
+  const auto at = [](const std::string& c) { return std::find(g_calls.begin(), g_calls.end(), c) - g_calls.begin(); };
+  EXPECT_LT(at("T:end particle=0"), at("M:end particle=0"));
   EXPECT_EQ(s.world().CurrentScene()->name, "Next");
 }
 
@@ -90,7 +97,7 @@ TEST(FrameOrder, DrawGoesFromLargerDepthToSmallerAndCreationOrderBreaksTies) {
   s.Step();
   std::vector<std::string> draws;
   for (const auto& c : g_calls)
-    if (c.ends_with(":draw")) draws.push_back(c);
+    if (c.find(":draw particle") != std::string::npos) draws.push_back(c.substr(0, c.find(' ')));
   EXPECT_EQ(draws, (std::vector<std::string>{"far:draw", "near:draw", "near2:draw", "front:draw"}));
 }
 

@@ -83,4 +83,16 @@ TEST(Input, KeyAndMouseEventsReachInstancesOverTheirMask) {
   EXPECT_EQ(b.events, (std::vector<std::string>{"key 81", "enter", "left", "leave"}));
 }
 
+TEST(Input, TheBackgroundStateLastsFromThePauseToTheResume) {
+  sim::Sim s;
+  s.Step();
+  EXPECT_FALSE(s.world().input().AppPaused());
+  s.backend().script().SendToBackground();
+  s.Step(3);
+  EXPECT_TRUE(s.world().input().AppPaused());
+  s.backend().script().BringBack();
+  s.Step();
+  EXPECT_FALSE(s.world().input().AppPaused());
+}
+
 }  // namespace

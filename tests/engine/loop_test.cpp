@@ -40,13 +40,14 @@ TEST(Loop, KeepsTheRateAndDoesNotRaceToRepayALongStall) {
 TEST(Loop, TargetRateIsClampedAndSetsTheFramePeriod) {
   sim::Sim s;
   eng::LoopRunner loop(s.world());
-  loop.SetTargetFps(5);
-  EXPECT_EQ(loop.TargetFps(), 15);
-  loop.SetTargetFps(240);
-  EXPECT_EQ(loop.TargetFps(), 60);
-  loop.SetTargetFps(30);
+  s.world().SetTargetFps(5);
+  EXPECT_EQ(s.world().TargetFps(), 15);
+  s.world().SetTargetFps(240);
+  EXPECT_EQ(s.world().TargetFps(), 60);
+  s.world().SetTargetFps(30);
   loop.Run(30);
   EXPECT_NEAR(static_cast<double>(s.backend().virtualClock().Micros()), 1e6, 1e6 / 30);
+  EXPECT_NEAR(s.world().Fps(), 30, 0.5);
 }
 
 TEST(Loop, AQuitRequestEndsTheGameAfterTheFrameWithGameEndHandlers) {

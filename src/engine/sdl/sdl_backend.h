@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "engine/backend.h"
+#include "engine/sdl/sdl_options.h"
+#include "engine/sprites.h"
+
+namespace eng {
+
+class SdlWindow;
+class SdlRenderer;
+
+// The real platform: an SDL window and renderer made here, and the other parts handed in.
+class SdlBackend : public Backend {
+ public:
+  SdlBackend(SpriteRegistry& sprites, const WindowOptions& window, RendererOptions renderer,
+             std::unique_ptr<Audio> audio, std::unique_ptr<InputSource> input, std::unique_ptr<Clock> clock,
+             std::unique_ptr<System> system);
+  ~SdlBackend() override;
+
+  bool Ok() const;  // a window and a renderer exist
+  Renderer& renderer() override;
+  Audio& audio() override { return *audio_; }
+  InputSource& input() override { return *input_; }
+  Clock& clock() override { return *clock_; }
+  Window& window() override;
+  System& system() override { return *system_; }
+
+ private:
+  // Declared before the renderer, so the window is destroyed after it.
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<InputSource> input_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<System> system_;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Settings of the SDL window and renderer, kept free of SDL headers so game start-up can use them.
+struct WindowOptions {
+  std::string title = "Kelbrant";
+  int width = 1280, height = 720;
+  bool vsync = true;
+};
+
+struct FontSpec {
+  std::string path;
+  int size = 64;
+  bool rightToLeft = false;  // shaped as Arabic script, right to left
+};
+
+// The three fonts the game names: main (0), Arabic (1) and score (2).
+std::vector<FontSpec> DefaultFonts();
+
+struct RendererOptions {
+  std::string assetDir;  // empty: the game's asset folder
+  std::vector<FontSpec> fonts = DefaultFonts();
+  std::size_t textCacheSize = 256;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/backend.h"
+
+namespace eng {
+
+// The OS type for SDL_GetPlatform's name.
+OsType OsTypeFromPlatform(const std::string& platform);
+// A two-letter lower-case language code from a locale such as "pt_BR" or "DE"; "en" otherwise.
+std::string LanguageFromLocale(const std::string& locale);
+// True for http:// and https:// addresses, the only ones handed to the browser.
+bool IsWebUrl(const std::string& url);
+
+class SdlSystem final : public System {
+ public:
+  OsType Os() override;
+  std::string OsLanguage() override;
+  void OpenUrl(const std::string& url) override;
+  void ShowMessage(const std::string& title, const std::string& text) override;
+  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,154 @@
+#include "engine/sdl/sdl_text.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/sdl/sdl_texture.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
+constexpr int kLabelSize = 13;
+
+std::vector<std::string> SplitParagraphs(const std::string& text) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    size_t at = text.find('\n', start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + 1;
+  }
+}
+
+std::string CacheKey(FontId font, float wrap, const std::string& text) {
+  return std::to_string(font) + "|" + std::to_string(static_cast<int>(wrap)) + "|" + text;
+}
+
+float AlignOffset(float size, int where) { return where == 0 ? 0 : (where == 1 ? size / 2 : size); }
+
+}  // namespace
+
+std::vector<FontSpec> DefaultFonts() {
+  std::string bold = std::string(kFontDir) + "DejaVuSans-Bold.ttf";
+  return {{bold, 64, false}, {std::string(kFontDir) + "DejaVuSans.ttf", 64, true}, {bold, 64, false}};
+}
+
+SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std::size_t cacheSize)
+    : renderer_(renderer), layouts_(cacheSize), lines_(cacheSize) {
+  ttfStarted_ = TTF_Init() == 0;
+  if (!ttfStarted_) LogWrite(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
+  for (const FontSpec& spec : fonts) {
+    FontPtr font(ttfStarted_ ? TTF_OpenFont(spec.path.c_str(), spec.size) : nullptr);
+    if (!font && ttfStarted_) LogWrite("text: cannot open font '" + spec.path + "', its text is skipped");
+    if (font && spec.rightToLeft &&
+        (TTF_SetFontScriptName(font.get(), "Arab") != 0 || TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) != 0))
+      LogWrite("text: no right-to-left shaping for '" + spec.path + "': " + TTF_GetError());
+    fonts_.push_back(std::move(font));
+  }
+  if (!fonts.empty() && Handle(0)) label_.reset(TTF_OpenFont(fonts[0].path.c_str(), kLabelSize));
+}
+
+SdlText::~SdlText() {
+  lines_.Clear();
+  fonts_.clear();
+  label_.reset();
+  if (ttfStarted_) TTF_Quit();
+}
+
+TTF_Font* SdlText::Handle(FontId font) const {
+  return font >= 0 && font < static_cast<int>(fonts_.size()) ? fonts_[font].get() : nullptr;
+}
+
+bool SdlText::Available(FontId font) const { return Handle(font) != nullptr; }
+
+int SdlText::LineWidth(TTF_Font* font, const std::string& line) const {
+  int w = 0, h = 0;
+  if (line.empty() || TTF_SizeUTF8(font, line.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+float SdlText::LineHeight(FontId font, const TextDraw& style) const {
+  return style.separation > 0 ? style.separation : static_cast<float>(TTF_FontLineSkip(Handle(font)));
+}
+
+const SdlText::Layout* SdlText::LayoutOf(FontId font, float wrapWidth, const std::string& utf8) {
+  TTF_Font* handle = Handle(font);
+  if (!handle) return nullptr;
+  std::string key = CacheKey(font, wrapWidth, utf8);
+  if (const Layout* known = layouts_.Find(key)) return known;
+  Layout layout;
+  auto push = [&](std::string line, int width) {
+    layout.width = std::max(layout.width, width);
+    layout.lines.push_back(std::move(line));
+    layout.widths.push_back(width);
+  };
+  for (const std::string& paragraph : SplitParagraphs(utf8)) {
+    int whole = LineWidth(handle, paragraph);
+    if (wrapWidth <= 0 || whole <= wrapWidth) {
+      push(paragraph, whole);
+      continue;
+    }
+    // Greedy word wrap; a word wider than the wrap width keeps a line of its own.
+    std::string line;
+    size_t start = 0;
+    while (start <= paragraph.size()) {
+      size_t end = paragraph.find(' ', start);
+      std::string word = paragraph.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && LineWidth(handle, longer) > wrapWidth) {
+        push(line, LineWidth(handle, line));
+        line = word;
+      } else {
+        line = longer;
+      }
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    push(line, LineWidth(handle, line));
+  }
+  return &layouts_.Insert(key, std::move(layout));
+}
+
+TextSize SdlText::Measure(const TextDraw& style, const std::string& utf8) {
+  const Layout* layout = LayoutOf(style.font, style.wrapWidth, utf8);
+  if (!layout) return {};
+  return {static_cast<float>(layout->width), LineHeight(style.font, style) * layout->lines.size()};
+}
+
+const SdlText::RenderedLine* SdlText::Render(FontId font, const std::string& line) {
+  std::string key = CacheKey(font, 0, line);
+  if (const RenderedLine* known = lines_.Find(key)) return known;
+  RenderedLine rendered;
+  SurfacePtr surface(TTF_RenderUTF8_Blended(Handle(font), line.c_str(), SDL_Color{255, 255, 255, 255}));
+  if (surface) {
+    rendered.texture = MakeTexture(renderer_, surface.get());
+    rendered.width = surface->w;
+    rendered.height = surface->h;
+  }
+  ++linesRendered_;
+  return &lines_.Insert(key, std::move(rendered));
+}
+
+void SdlText::Place(const TextDraw& style, const std::string& utf8,
+                    const std::function<void(const PlacedLine&)>& draw) {
+  const Layout* layout = LayoutOf(style.font, style.wrapWidth, utf8);
+  if (!layout) return;
+  const float lineHeight = LineHeight(style.font, style);
+  const float blockTop = -AlignOffset(lineHeight * layout->lines.size(), static_cast<int>(style.valign));
+  for (size_t i = 0; i < layout->lines.size(); ++i) {
+    PlacedLine p;
+    p.top = blockTop + lineHeight * i;
+    p.left = -AlignOffset(static_cast<float>(layout->widths[i]), static_cast<int>(style.halign));
+    if (!layout->lines[i].empty()) {
+      const RenderedLine* r = Render(style.font, layout->lines[i]);
+      p.texture = r->texture.get();
+      p.width = static_cast<float>(r->width);
+      p.height = static_cast<float>(r->height);
+    }
+    draw(p);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/sdl/lru_cache.h"
+#include "engine/sdl/sdl_handles.h"
+#include "engine/sdl/sdl_options.h"
+
+namespace eng {
+
+// One line of a laid-out text block, relative to the anchor, before scale and angle.
+struct PlacedLine {
+  SDL_Texture* texture = nullptr;  // white; tint with colour and alpha mods. Null for empty lines
+  float left = 0, top = 0, width = 0, height = 0;
+};
+
+// Fonts through SDL_ttf; rendered lines and line layouts are kept in bounded caches, so text that
+// does not change is never rendered again.
+class SdlText {
+ public:
+  SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std::size_t cacheSize = 256);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  bool Available(FontId font) const;
+  TTF_Font* Handle(FontId font) const;  // null when not loaded
+  TextSize Measure(const TextDraw& style, const std::string& utf8);
+  // Hands each line to `draw`, aligned about the anchor, while its texture is alive; nothing
+  // when the font is missing.
+  void Place(const TextDraw& style, const std::string& utf8, const std::function<void(const PlacedLine&)>& draw);
+  // A small face for labels on placeholder pictures; null when the main font is missing.
+  TTF_Font* LabelFont() const { return label_.get(); }
+
+  int LinesRendered() const { return linesRendered_; }  // counts actual TTF renders
+  std::size_t CachedLines() const { return lines_.Size(); }
+
+ private:
+  struct Layout {
+    std::vector<std::string> lines;
+    std::vector<int> widths;
+    int width = 0;
+  };
+  struct RenderedLine {
+    TexturePtr texture;
+    int width = 0, height = 0;
+  };
+  const Layout* LayoutOf(FontId font, float wrapWidth, const std::string& utf8);
+  int LineWidth(TTF_Font* font, const std::string& line) const;
+  float LineHeight(FontId font, const TextDraw& style) const;
+  const RenderedLine* Render(FontId font, const std::string& line);
+
+  SDL_Renderer* renderer_;
+  bool ttfStarted_ = false;
+  std::vector<FontPtr> fonts_;
+  FontPtr label_;
+  LruCache<Layout> layouts_;
+  LruCache<RenderedLine> lines_;
+  int linesRendered_ = 0;
+};
+
+}  // namespace eng

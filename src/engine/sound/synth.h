@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/sound/pcm.h"
+#include "engine/sound/sound_recipe.h"
+
+namespace eng {
+
+// A small deterministic generator, so a recipe renders the same samples on every run.
+class NoiseSource {
+ public:
+  explicit NoiseSource(std::uint32_t seed) : state_(seed * 2654435761u + 0x9E3779B9u) {}
+  float Next();  // uniform in -1..1
+  std::uint32_t NextBits();
+
+ private:
+  std::uint32_t state_;
+};
+
+// One cycle of a waveform at phase 0..1, amplitude -1..1 (noise has no cycle: use NoiseSource).
+float WaveAt(Waveform wave, double phase);
+
+// Renders an effect recipe (a silent one renders a few milliseconds of silence).
+Pcm SynthesizeEffect(const SoundRecipe& recipe);
+
+// Renders any recipe: effects through the synthesiser, the music through the composer.
+Pcm RenderRecipe(const SoundRecipe& recipe);
+
+// Attack-decay-sustain-release level at `t` seconds of a sound lasting `duration` seconds.
+float EnvelopeAt(const SoundRecipe& recipe, double t, double duration);
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#include "engine/sdl/sdl_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log_capture.h"
+
+namespace {
+
+TEST(SdlSystem, PlatformNamesToOsTypes) {
+  using eng::OsType;
+  struct Case { const char* name; OsType os; };
+  for (const Case& c : {Case{"Linux", OsType::Linux}, Case{"Windows", OsType::Windows}, Case{"Mac OS X", OsType::MacOs},
+                        Case{"Android", OsType::Android}, Case{"iOS", OsType::Ios}, Case{"Emscripten", OsType::Browser},
+                        Case{"Haiku", OsType::Unknown}, Case{"", OsType::Unknown}}) {
+    EXPECT_EQ(eng::OsTypeFromPlatform(c.name), c.os) << c.name;
+  }
+  EXPECT_EQ(eng::SdlSystem().Os(), eng::OsType::Linux);
+}
+
+TEST(SdlSystem, LocalesToTwoLetterLanguages) {
+  struct Case { const char* locale, *code; };
+  for (const Case& c : {Case{"de", "de"}, Case{"DE", "de"}, Case{"pt_BR", "pt"}, Case{"ar-EG", "ar"}, Case{"fil", "en"},
+                        Case{"e", "en"}, Case{"", "en"}, Case{"1x", "en"}}) {
+    EXPECT_EQ(eng::LanguageFromLocale(c.locale), c.code) << c.locale;
+  }
+  EXPECT_EQ(eng::SdlSystem().OsLanguage().size(), 2u);
+}
+
+TEST(SdlSystem, OnlyWebAddressesOpen) {
+  struct Case { const char* url; bool web; };
+  for (const Case& c : {Case{"https://example.org/x", true}, Case{"HTTP://example.org", true}, Case{"http://", false},
+                        Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false}, Case{"example.org", false},
+                        Case{"https:/x", false}, Case{"", false}}) {
+    EXPECT_EQ(eng::IsWebUrl(c.url), c.web) << c.url;
+  }
+  LogCapture log;
+  eng::SdlSystem().OpenUrl("file:///etc/passwd");
+  EXPECT_TRUE(log.Contains("open url refused"));
+}
+
+}  // namespace

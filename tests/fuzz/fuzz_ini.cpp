@@ -1,0 +1,67 @@
+// Any bytes as an INI file: opening never crashes, and whatever is written reads back the same
+// after a save and a reopen.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/log.h"
+#include "engine/services/ini_file.h"
+
+namespace {
+
+const std::filesystem::path& Folder() {
+  static const std::filesystem::path folder = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelbrant-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+void Check(bool holds) {
+  if (!holds) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > (1u << 19)) return 0;  // room left under the file size limit for what is added
+  eng::SetLogSink([](std::string_view) {});
+  const auto path = Folder() / "kelbSteam.ini";
+  std::filesystem::remove(path.string() + ".bad");
+  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
+    if (size) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+  }
+  // The input's own bytes also serve as a name and a value, so odd texts get written too.
+  std::string text(reinterpret_cast<const char*>(data), size < 64 ? size : 64);
+  const std::string key = text.empty() ? "k" : text;
+
+  eng::IniFile ini;
+  ini.Open(path);
+  double level = ini.ReadNumber("settings", "soundLevel", 0.7);
+  std::string language = ini.ReadText("settings", "language", "en");
+  ini.ReadNumber("stats", text, 0);
+  bool hadSettings = ini.SectionExists("settings");
+  ini.WriteNumber("settings", "soundLevel", level);
+  ini.WriteText("settings", "language", language);
+  ini.WriteText("fuzz", "value", text);
+  ini.WriteNumber("fuzz", key, 12.5);
+  const std::string storedValue = ini.ReadText("fuzz", "value", "");
+  const bool keyWritten = ini.KeyExists("fuzz", key);
+  Check(ini.Save());
+
+  eng::IniFile again;
+  Check(again.Open(path) == eng::IniOpen::Read);
+  Check(again.ReadNumber("settings", "soundLevel", -1) == level);
+  Check(again.ReadText("settings", "language", "") == language);
+  Check(again.ReadText("fuzz", "value", "") == storedValue);
+  Check(again.KeyExists("fuzz", key) == keyWritten);
+  Check(again.SectionExists("settings") || !hadSettings);
+  eng::SetLogSink({});
+  return 0;
+}
