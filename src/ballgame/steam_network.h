@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/async.h"
+
+// Steam's lobby and persona events for the online ball game.
+void SteamNetworkEvent(const eng::AsyncEvent& event);

@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the catalogue of equippable items: "none" only.
+void ItemsInit();

@@ -1,0 +1,52 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "combat/item_record.h"
+#include "engine/backend.h"
+#include "flow/level_record.h"
+#include "frontend/skin_record.h"
+#include "progress/achievement_record.h"
+
+// The game's shared state outside any object.
+struct Globals {
+  // Pause and the run.
+  bool pause = false;
+  bool paused = false;  // never set true; the scripted spawn queue tests it
+  int runCount = 0;
+  int shotcounter = 1;
+  int afterAdTo = 3;
+  // Counters of effects and spawns.
+  int hitCounter = 0;
+  int spawnCounter = 0;
+  // The ground line (reset by the controller, then by each level).
+  double groundPos = 0;
+  double ground = 0;
+  eng::Color cDarkPink{173, 67, 67};
+  // The fight and the lifetime.
+  double kills = 0;
+  double killsSession = 0;
+  int bestCombo = 0;
+  bool wasRevived = false;
+  bool scoreSaved = false;
+  double totalKills = 0;
+  double totalDeaths = 0;
+  double best = 0;
+  int tutorial = 1;
+  // Particle systems and types; -1 until made.
+  int ps = -1, psFront = -1, psBack = -1, psGround = -1;
+  int blood = -1, bloodStars = -1;
+  // Catalogues built at start-up.
+  std::vector<LevelRecord> levels;
+  std::vector<SkinRecord> skins;
+  std::vector<ItemRecord> items;
+  std::map<std::string, AchievementRecord> achievements;
+  std::vector<std::string> achievementList;  // ids in table order
+  std::map<std::string, std::map<std::string, std::string>> leaderboards;
+};
+
+inline Globals global;
+
+// Every world starts from fresh globals.
+inline void ResetGlobals() { global = Globals{}; }

@@ -1,0 +1,44 @@
+#include "flow/game_flow.h"
+
+#include "combat/player.h"
+#include "core/config.h"
+#include "core/game_control.h"
+#include "core/globals.h"
+#include "core/scenes.h"
+#include "flow/game_state.h"
+#include "frontend/pause.h"
+
+void GameStart(const std::string& mode) {
+  global.wasRevived = global.scoreSaved = false;
+  global.kills = global.killsSession = 0;
+  global.bestCombo = 0;
+  if (GameControl* control = eng::First<GameControl>()) control->spawns = 0;
+  GameStateSet("running");
+  if (mode == "wolfball") {
+    if (Config* config = ConfigInstance()) config->game = "wolfball";
+    return;
+  }
+  eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
+}
+
+void GameGoBack() {
+  if (SceneIs(kRoomPopup)) return;
+  if (global.pause) {
+    PauseGame();
+    return;
+  }
+  if (SceneIs(kRoomGame)) {
+    if (GameStateIs("over")) {
+      eng::GotoScene(kRoomStart);
+    } else {
+      PauseGame();
+    }
+  } else if (SceneIs(kRoomVolleyBall)) {
+    PauseGame();
+  }
+}
+
+bool GameModeIs(const std::string& mode) {
+  const Config* config = ConfigInstance();
+  return config && config->mode == mode;
+}

@@ -1,0 +1,54 @@
+#include "flow/levels.h"
+
+#include "core/camera.h"
+#include "core/config.h"
+#include "core/debug_log.h"
+#include "core/globals.h"
+#include "core/settings_file.h"
+#include "progress/stats_manager.h"
+
+namespace {
+LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, double lockValue) {
+  LevelRecord level;
+  level.id = id;
+  level.title = "level_" + id;
+  level.locked = !lockStat.empty();
+  level.lock = {lockStat.empty() ? "" : "stat", lockStat, lockValue, -1};
+  return level;
+}
+}  // namespace
+
+void LevelsInit() {
+  global.levels = {LevelCreate("levelForest", "", 0), LevelCreate("levelCity", "stat_kills_levelForest", 250),
+                   LevelCreate("levelPirateShip", "stat_kills_levelCity", 250)};
+}
+
+void LevelSet(const std::string& id) {
+  Log("LEVEL SET: " + id);
+  Camera* camera = eng::First<Camera>();
+  if (camera) {
+    camera->ID = (id == "levelCity" || id == "levelPirateShip" || id == "levelCustom") ? id : "levelForest";
+    camera->foregroundDropPos = global.ground + 128;
+  }
+  global.groundPos = eng::TheWorld().SceneHeight() - 256 + (camera ? camera->levelLift : 0);
+  global.ground = global.groundPos + 64;
+  if (Config* config = ConfigInstance()) config->level = id;
+  IniSaveData();
+}
+
+void GameCheckUnlocks() {
+  const StatsManager* stats = eng::First<StatsManager>();
+  Config* config = ConfigInstance();
+  for (LevelRecord& level : global.levels) {
+    if (level.lock.stat.empty() || (config && config->record)) {
+      level.locked = false;
+      continue;
+    }
+    double total = 0;
+    if (stats) {
+      auto it = stats->total.find(level.lock.stat);
+      if (it != stats->total.end()) total = it->second;
+    }
+    level.locked = total < level.lock.value;
+  }
+}

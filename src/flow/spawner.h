@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/game_api.h"
+
+// The scripted spawn queue of the hundred-wolves and time-attack runs.
+class Spawner : public eng::Instance {
+ public:
+  int count = 0;
+  int enemySpawnCount = 0;
+  void OnDraw() override {}
+};

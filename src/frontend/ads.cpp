@@ -1,0 +1,17 @@
+#include "frontend/ads.h"
+
+#include "core/config.h"
+#include "core/services.h"
+
+void AdsSetup() {}
+
+void AdsHideBanner() {
+  if (Config* config = ConfigInstance()) {
+    config->bannerHidden = true;
+    config->bannerVisible = false;
+  }
+}
+
+void ZuvoInitCallbacks() {
+  if (Services().portal) Services().portal->RegisterCallback("game_callback");
+}

@@ -1,0 +1,11 @@
+#pragma once
+#include <string>
+
+#include "engine/game_api.h"
+
+// A speech bubble above a fighter.
+class ChatBubble : public eng::Instance {
+ public:
+  std::string text;
+  void OnDraw() override {}
+};

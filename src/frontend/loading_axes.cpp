@@ -1,0 +1,55 @@
+#include "frontend/loading_axes.h"
+
+#include <cmath>
+
+#include "core/config.h"
+#include "core/edition.h"
+#include "core/scenes.h"
+#include "core/translation.h"
+
+bool LoadingAxes::AnyInput() const {
+  const eng::InputState& input = eng::Input();
+  if (input.MousePressed(eng::MouseButton::Left) || input.TouchDevice(0).pressed) return true;
+  for (int key : input.snapshot().keysPressed)
+    if (key != eng::key::Escape) return true;
+  if (Release("zuvo")) return false;
+  using eng::PadButton;
+  for (int pad = 0; pad < eng::kMaxGamepads; ++pad) {
+    for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
+                        PadButton::ShoulderR}) {
+      if (input.PadPressed(pad, b)) return true;
+    }
+  }
+  return false;
+}
+
+void LoadingAxes::OnFrame() {
+  ++age;
+  const Config* config = ConfigInstance();
+  if (!config || !config->loaded) return;
+  const bool waitedEnough = age >= kWaitFrames && !config->browser;
+  if (endsGame) {
+    if (age >= kWaitFrames) eng::EndGame();
+    return;
+  }
+  if (waitedEnough || AnyInput()) eng::GotoScene(kRoomStart);
+}
+
+// A turning ring of dots while loading; the tap prompt once ready.
+void LoadingAxes::OnDraw() {
+  const Config* config = ConfigInstance();
+  constexpr int kDots = 8;
+  constexpr double kRadius = 24;
+  for (int i = 0; i < kDots; ++i) {
+    const double a = (age * 6 + i * 360.0 / kDots) * M_PI / 180;
+    eng::DrawSetColor(eng::kWhite);
+    eng::DrawSetAlpha(static_cast<double>(i + 1) / kDots);
+    eng::DrawCircle(x + std::cos(a) * kRadius, y - 48 - std::sin(a) * kRadius, 4);
+  }
+  eng::DrawSetAlpha(1);
+  if (!config || !config->loaded || endsGame) return;
+  eng::DrawSetFont(config->mainFont);
+  eng::DrawSetHAlign(eng::HAlign::Center);
+  eng::DrawSetVAlign(eng::VAlign::Bottom);
+  eng::DrawText(x, y, _s("info_tap_anything"));
+}

@@ -1,0 +1,28 @@
+#include "frontend/overlay.h"
+
+#include "core/config.h"
+#include "core/screen.h"
+
+void Overlay::OnCreate() {
+  persistent = true;
+  timer[0] = 10;
+}
+
+void Overlay::OnTimer(int) {
+  eng::Window& window = eng::TheWorld().backend().window();
+  const Config* config = ConfigInstance();
+  if (window.Width() > 0 && config &&
+      static_cast<double>(window.Height()) / window.Width() < config->bestRatio) {
+    ScaleScreen();
+    Destroy();
+    return;
+  }
+  timer[0] = 20;
+}
+
+void Overlay::OnDrawScreen() {
+  const eng::View& view = eng::SceneView();
+  eng::DrawSetColor(eng::kBlack);
+  eng::DrawSetAlpha(1);
+  eng::DrawRect(0, 0, view.w, view.h);
+}

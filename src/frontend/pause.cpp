@@ -1,0 +1,32 @@
+#include "frontend/pause.h"
+
+#include "core/camera.h"
+#include "core/config.h"
+#include "core/game_control.h"
+#include "core/globals.h"
+#include "core/screen.h"
+#include "frontend/ads.h"
+#include "frontend/interface_props.h"
+#include "frontend/menus.h"
+#include "frontend/user_content.h"
+#include "progress/stats_manager.h"
+
+void PauseGame() {
+  if (!eng::Exists<GameControl>()) return;
+  global.pause = !global.pause;
+  if (global.pause) {
+    MouseCursorUpdate(true);
+    eng::DeactivateAllExcept<GameControl>();
+    eng::Activate<Config>();
+    eng::Activate<Camera>();
+    eng::Activate<StatsManager>();
+    eng::Activate<UserContent>();
+    eng::Activate<Menu>();
+    eng::Activate<MobileButton>();
+  } else {
+    AdsHideBanner();
+    eng::ActivateAll();
+    MouseCursorUpdate(false);
+    eng::ForEach<Menu>([](Menu& menu) { menu.Destroy(); });
+  }
+}

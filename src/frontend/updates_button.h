@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/game_api.h"
+
+// Opens the game's announcements in the Steam overlay (made only while Steam is ready).
+class UpdatesButton : public eng::Instance {
+ public:
+  void OnDraw() override {}
+};
+
+class Banner : public eng::Instance {
+ public:
+  void OnDraw() override {}
+};

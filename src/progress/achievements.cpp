@@ -1,0 +1,8 @@
+#include "progress/achievements.h"
+
+#include "core/globals.h"
+
+void AchievementsSetup() {
+  global.achievements.clear();
+  global.achievementList.clear();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Builds the achievement table afresh in the current language.
+void AchievementsSetup();

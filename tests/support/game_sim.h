@@ -1,0 +1,54 @@
+#pragma once
+// Header only: the engine tests share tests/support but do not link the game.
+#include <string>
+
+#include "core/build_settings.h"
+#include "core/globals.h"
+#include "core/scenes.h"
+#include "core/services.h"
+#include "engine/bridges/fake_steam.h"
+#include "support/sim.h"
+
+namespace sim {
+
+// A Sim that runs the game: fresh globals and services and every scene registered. Set the
+// OS, the window or Steam through the backend and `steam` first, then Boot enters the first
+// scene with the given build settings.
+class GameSim : public Sim {
+ public:
+  explicit GameSim(std::uint64_t seed = 1) : Sim(seed) {
+    ResetGlobals();
+    ResetServices();
+    RegisterScenes(world());
+  }
+  ~GameSim() { ResetServices(); }
+
+  // With `useFakeSteam` the scriptable Steam stands in for the absent one.
+  void Boot(const BuildSettings& build = {}, bool useFakeSteam = false) {
+    Services().build = build;
+    if (useFakeSteam) Services().steam = &steam;
+    world().StartScene(kRoomSplash);
+  }
+
+  // Steps until the scene is `name`; the frame count when it was entered, or -1 when it was
+  // not within `maxFrames`.
+  long long StepUntilScene(const std::string& name, int maxFrames) {
+    for (int i = 0; i < maxFrames && Scene() != name; ++i) Step();
+    return Scene() == name ? world().FrameCount() : -1;
+  }
+
+  std::string Scene() {
+    const eng::Scene* scene = world().CurrentScene();
+    return scene ? scene->name : "";
+  }
+
+  eng::FakeSteam steam;
+};
+
+inline BuildSettings Edition(const std::string& release) {
+  BuildSettings b;
+  b.release = release;
+  return b;
+}
+
+}  // namespace sim
