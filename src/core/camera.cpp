@@ -1,5 +1,8 @@
 #include "core/camera.h"
 
+#include <algorithm>
+
+#include "core/config.h"
 #include "core/scenes.h"
 #include "flow/levels.h"
 
@@ -22,4 +25,11 @@ void CameraZoom(double target, bool now) {
   if (!camera) return;
   camera->zoomTarget = target;
   if (now) camera->zoom = target;
+}
+
+void CameraShake(int strength) {
+  Camera* camera = eng::First<Camera>();
+  const Config* config = ConfigInstance();
+  if (!camera || !config || !config->cfgShakeEnabled) return;
+  camera->shake = std::max(camera->shake, strength);
 }

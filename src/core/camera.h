@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/game_api.h"
 
@@ -16,6 +17,10 @@ class Camera : public eng::Instance {
   double foregroundDropPos = 0, foregroundTop = 0;
   int foregroundDropAmt = 8;
   double itemDropDepthFix = -1, enemyDeathDepthFix = -1;
+  int shake = 0;  // frames of shaking left, also its strength
+  // Stretches of ground where blood decals are not laid: left x (-1 none) and width.
+  std::vector<double> deadZone{-1};
+  std::vector<double> deadZoneWidth{0};
 
   void OnCreate() override;
   void OnSceneStart() override;
@@ -23,3 +28,6 @@ class Camera : public eng::Instance {
 
 // The view eases toward `target`; with `now` it jumps there.
 void CameraZoom(double target, bool now = false);
+
+// Raises the shake to `strength` frames when screen shake is on; never lowers it.
+void CameraShake(int strength);

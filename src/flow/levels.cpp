@@ -5,6 +5,7 @@
 #include "core/debug_log.h"
 #include "core/globals.h"
 #include "core/settings_file.h"
+#include "core/sprite_lookup.h"
 #include "progress/stats_manager.h"
 
 namespace {
@@ -16,6 +17,18 @@ LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, doub
   level.lock = {lockStat.empty() ? "" : "stat", lockStat, lockValue, -1};
   return level;
 }
+// The level's foreground drop and the picture of its dust; the ship keeps the last dust.
+void DressParticles(Camera& camera, const std::string& id) {
+  const bool city = id == "levelCity", ship = id == "levelPirateShip";
+  if (id == "levelCustom") return;
+  camera.foregroundDrop = city ? -1 : ship ? global.waterDrops : global.leaves;
+  if (ship) return;
+  eng::World& world = eng::TheWorld();
+  eng::ParticleType* dust = world.particles().Type(global.dust);
+  const eng::SpriteId picture = SpriteIfAny(city ? "dust_city" : "dust_forest");
+  if (dust && picture != eng::kNoSprite) dust->SetSprite(world.sprites(), picture, false);
+}
+
 }  // namespace
 
 void LevelsInit() {
@@ -29,6 +42,7 @@ void LevelSet(const std::string& id) {
   if (camera) {
     camera->ID = (id == "levelCity" || id == "levelPirateShip" || id == "levelCustom") ? id : "levelForest";
     camera->foregroundDropPos = global.ground + 128;
+    DressParticles(*camera, id);
   }
   global.groundPos = eng::TheWorld().SceneHeight() - 256 + (camera ? camera->levelLift : 0);
   global.ground = global.groundPos + 64;
