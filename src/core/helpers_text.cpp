@@ -43,6 +43,14 @@ bool BooleanFromInt(double number) { return number == 1; }
 
 std::string BoolWord(double value) { return value > 0.5 ? "true" : "false"; }
 
+std::string UpperCaseAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return upper;
+}
+
 std::string UrlEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   static constexpr std::string_view kKept = "!'()*-._";

@@ -15,5 +15,8 @@ bool BooleanFromInt(double number);
 // "true" when the value is above 0.5, else "false".
 std::string BoolWord(double value);
 
+// ASCII letters in upper case; other bytes (UTF-8 included) unchanged.
+std::string UpperCaseAscii(std::string_view text);
+
 // Percent-encodes each byte outside letters, digits and !'()*-._ as %XX (upper-case hex).
 std::string UrlEncode(std::string_view text);

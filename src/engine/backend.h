@@ -83,6 +83,9 @@ class Renderer {
   virtual std::optional<std::array<int, 2>> LoadSpriteFile(SpriteId sprite, const std::string& path, int frames) = 0;
   virtual void FreeSprite(SpriteId sprite) = 0;
   virtual void SetCursorSprite(SpriteId sprite) = 0;  // kNoSprite: none
+  // Saves the frame to a PNG file. Asked during a frame, the picture is taken as it stands;
+  // asked between frames (game logic), it is taken from the next frame just before it is shown,
+  // and a failure then is logged. False when the request cannot be taken.
   virtual bool SaveScreenshot(const std::string& path) = 0;
 };
 

@@ -48,6 +48,12 @@ TEST(HelpersText, FlagConversions) {
   }
 }
 
+TEST(HelpersText, UpperCaseAsciiTouchesOnlyAsciiLetters) {
+  EXPECT_EQ(UpperCaseAscii("pt"), "PT");
+  EXPECT_EQ(UpperCaseAscii("aZ09_-é"), "AZ09_-é");
+  EXPECT_EQ(UpperCaseAscii(""), "");
+}
+
 TEST(HelpersText, UrlEncodeKeepsOnlyUnreservedCharacters) {
   struct Case { std::string text, expected; };
   const Case cases[] = {

@@ -1,8 +1,8 @@
 #include "core/strings/string_builders.h"
 
 #include <array>
-#include <cctype>
 
+#include "core/helpers_text.h"
 #include "engine/log.h"
 
 namespace {
@@ -20,9 +20,7 @@ constexpr std::array kBuilders{
 }  // namespace
 
 std::string StringBuilderName(std::string_view code) {
-  std::string name = "Strings";
-  for (char c : code) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name;
+  return "Strings" + UpperCaseAscii(code);
 }
 
 StringBuilder FindStringBuilder(std::string_view name) {

@@ -63,6 +63,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::BeginFrame(const View& view, Color clear) {
   if (!renderer_) return;
+  frameOpen_ = true;
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   // Letterbox: the view keeps its ratio and is centred in the output.
@@ -87,7 +88,10 @@ void SdlRenderer::BeginScreenLayer(float width, float height) {
 void SdlRenderer::EndFrame() {
   if (!renderer_) return;
   DrawCursor();
+  for (const std::string& path : pendingShots_) WriteScreenshot(path);
+  pendingShots_.clear();
   SDL_RenderPresent(renderer_);
+  frameOpen_ = false;
 }
 
 void SdlRenderer::DrawCursor() {
@@ -314,6 +318,13 @@ bool SdlRenderer::FontAvailable(FontId font) { return text_.Available(font); }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
   if (!renderer_) return false;
+  if (frameOpen_) return WriteScreenshot(path);
+  // Between frames the back buffer holds nothing worth saving: take the next frame instead.
+  pendingShots_.push_back(path);
+  return true;
+}
+
+bool SdlRenderer::WriteScreenshot(const std::string& path) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -46,6 +46,7 @@ class SdlRenderer : public Renderer {
   bool SaveScreenshot(const std::string& path) override;
 
  private:
+  bool WriteScreenshot(const std::string& path);
   struct SpriteTexture {
     TexturePtr texture;
     int columns = 1;  // frames are packed in rows when a strip is wider than the renderer allows
@@ -90,6 +91,8 @@ class SdlRenderer : public Renderer {
   Mapping map_;
   SDL_FRect viewPort_{0, 0, 1, 1};
   SpriteId cursor_ = kNoSprite;
+  bool frameOpen_ = false;
+  std::vector<std::string> pendingShots_;  // asked between frames, taken at the next present
 };
 
 }  // namespace eng

@@ -223,4 +223,16 @@ TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
   EXPECT_TRUE(LogMentions("cannot write"));
 }
 
+TEST_F(SdlRendererTest, AScreenshotAskedBetweenFramesTakesTheNextFrame) {
+  const std::string path = (folder / "between.png").string();
+  EXPECT_TRUE(renderer->SaveScreenshot(path));
+  EXPECT_FALSE(std::filesystem::exists(path));
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, eng::Color{10, 200, 30});
+  renderer->EndFrame();
+  eng::SurfacePtr s(IMG_Load(path.c_str()));
+  ASSERT_NE(s, nullptr);
+  eng::SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_TRUE(test::Near(Pixel(argb.get(), 5, 5), 10, 200, 30));
+}
+
 }  // namespace
