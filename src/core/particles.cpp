@@ -9,7 +9,7 @@
 namespace {
 
 // One row of the type table: what every burst of the type starts from.
-struct TypeSpec {
+struct TypeRow {
   int* handle;
   std::string_view picture;
   bool randomFrame;
@@ -20,7 +20,7 @@ struct TypeSpec {
   int lifeMin, lifeMax;
 };
 
-std::vector<TypeSpec> TypeTable() {
+std::vector<TypeRow> TypeTable() {
   constexpr std::array<double, 3> kOpaque{1, 1, 1};
   constexpr std::array<double, 3> kHalfFade{1, 0.75, 0.5};
   const eng::ParticleRange kAnyWay{0, 360}, kUpward{45, 135}, kFlung{65, 115}, kNone{0, 0};
@@ -61,19 +61,19 @@ void ParticlesInit() {
   global.ps = particles.CreateSystem(-999);
   global.psPlayerFront = particles.CreateSystem(-11);
   global.psBack = particles.CreateSystem(100);
-  for (const TypeSpec& spec : TypeTable()) {
-    *spec.handle = particles.CreateType();
-    eng::ParticleType& type = *particles.Type(*spec.handle);
-    if (eng::SpriteId picture = SpriteIfAny(spec.picture); picture != eng::kNoSprite)
-      type.SetSprite(world.sprites(), picture, spec.randomFrame);
-    type.size = spec.size;
-    type.speed = spec.speed;
-    type.direction = spec.direction;
-    type.angle = spec.angle;
-    type.angleFollowsMotion = spec.angleFollowsMotion;
-    type.gravity = spec.gravity;
-    type.alpha = spec.alpha;
-    type.SetLife(spec.lifeMin, spec.lifeMax);
+  for (const TypeRow& row : TypeTable()) {
+    *row.handle = particles.CreateType();
+    eng::ParticleType& type = *particles.Type(*row.handle);
+    if (eng::SpriteId picture = SpriteIfAny(row.picture); picture != eng::kNoSprite)
+      type.SetSprite(world.sprites(), picture, row.randomFrame);
+    type.size = row.size;
+    type.speed = row.speed;
+    type.direction = row.direction;
+    type.angle = row.angle;
+    type.angleFollowsMotion = row.angleFollowsMotion;
+    type.gravity = row.gravity;
+    type.alpha = row.alpha;
+    type.SetLife(row.lifeMin, row.lifeMax);
   }
 }
 
