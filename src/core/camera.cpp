@@ -11,13 +11,9 @@
 #include "flow/foreground.h"
 #include "flow/levels.h"
 #include "flow/platform.h"
+#include "core/sprite_lookup.h"
 
 namespace {
-eng::SpriteId SpriteNamed(const char* name) {
-  const eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
-  return sprites.Has(name) ? sprites.Find(name) : eng::kNoSprite;
-}
-
 bool Near(double a, double b) { return std::abs(a - b) < 1e-9; }
 
 // A whole offset from 0 up to below half the shake left.
@@ -30,15 +26,15 @@ void Camera::OnCreate() {
   const double sceneHeight = eng::TheWorld().SceneHeight();
   foregroundDropPos = sceneHeight;
   foregroundTop = sceneHeight - 64;
-  bg = SpriteNamed("bg_forest");
-  bgFg = SpriteNamed("bg_forest_front");
+  bg = SpriteIfAny("bg_forest");
+  bgFg = SpriteIfAny("bg_forest_front");
   eng::Create<Foreground>(0, 0);
 }
 
 void Camera::OnSceneStart() {
   sceneBackdrop = eng::kNoSprite;
   if (SceneIs(kRoomSplash)) {
-    sceneBackdrop = SpriteNamed(Release("bralorpine") ? "splash_bralorpine" : "splash");
+    sceneBackdrop = SpriteIfAny(Release("bralorpine") ? "splash_bralorpine" : "splash");
     return;
   }
   if (SceneIs(kRoomStart)) {

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/settings_file.h"
 #include "progress/stats_manager.h"
+#include "core/sprite_lookup.h"
 
 namespace {
 LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, double lockValue) {
@@ -16,19 +17,14 @@ LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, doub
   level.lock = {lockStat.empty() ? "" : "stat", lockStat, lockValue, -1};
   return level;
 }
-eng::SpriteId SpriteNamed(const char* name) {
-  const eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
-  return sprites.Has(name) ? sprites.Find(name) : eng::kNoSprite;
-}
-
 // The camera's pictures and offsets of a level; the custom level keeps whatever was shown.
 void SceneryOf(Camera& camera, const std::string& id) {
   if (id == "levelCustom") return;
   if (id == "levelPirateShip") {
     const eng::View& view = eng::SceneView();
-    camera.bg = SpriteNamed("bg_ship");
-    camera.bgFill = SpriteNamed("bg_ship_fill");
-    camera.bgFg = SpriteNamed("bg_ship_front");
+    camera.bg = SpriteIfAny("bg_ship");
+    camera.bgFill = SpriteIfAny("bg_ship_fill");
+    camera.bgFg = SpriteIfAny("bg_ship_front");
     camera.bgOffset = 64 + camera.levelLift;
     camera.fgOffset = 500;
     camera.foregroundDropPos = view.y + view.h + 12;
@@ -36,8 +32,8 @@ void SceneryOf(Camera& camera, const std::string& id) {
     camera.itemDropDepthFix = camera.enemyDeathDepthFix = -9999;
   } else {
     const bool city = id == "levelCity";
-    camera.bg = SpriteNamed(city ? "bg_city" : "bg_forest");
-    camera.bgFg = SpriteNamed(city ? "bg_city_front" : "bg_forest_front");
+    camera.bg = SpriteIfAny(city ? "bg_city" : "bg_forest");
+    camera.bgFg = SpriteIfAny(city ? "bg_city_front" : "bg_forest_front");
     camera.fgOffset = city ? 0 : -10;
     if (city || id == "levelForest") {
       camera.bgOffset = -128 + camera.levelLift;
@@ -57,7 +53,7 @@ void DressParticles(Camera& camera, const std::string& id) {
   if (ship) return;
   eng::World& world = eng::TheWorld();
   eng::ParticleType* dust = world.particles().Type(global.dust);
-  const eng::SpriteId picture = SpriteNamed(city ? "dust_city" : "dust_forest");
+  const eng::SpriteId picture = SpriteIfAny(city ? "dust_city" : "dust_forest");
   if (dust && picture != eng::kNoSprite) dust->SetSprite(world.sprites(), picture, false);
 }
 }  // namespace
