@@ -5,8 +5,8 @@
 #include "core/debug_log.h"
 #include "core/globals.h"
 #include "core/settings_file.h"
-#include "progress/stats_manager.h"
 #include "core/sprite_lookup.h"
+#include "progress/stats_manager.h"
 
 namespace {
 LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, double lockValue) {
