@@ -14,6 +14,8 @@ void ResetServices() {
   g_services.portal = nullptr;
   g_services.webDeviceClass = 0;
   g_services.targetFps = 60;
+  g_services.legacyAudio = false;
+  g_services.translationSync = TranslationSyncBuildSettings();
 }
 
 eng::SaveFolder GameSaveFolder() {

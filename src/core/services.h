@@ -1,5 +1,6 @@
 #pragma once
 #include "core/build_settings.h"
+#include "core/strings/translation_sync.h"
 #include "engine/bridges/offline_steam.h"
 #include "engine/bridges/portal_bridge.h"
 #include "engine/services/save_folder.h"
@@ -13,6 +14,8 @@ struct GameServices {
   eng::PortalBridge* portal = nullptr;
   int webDeviceClass = 0;  // the web page's device class; 2 and 3 are phone and tablet pages
   int targetFps = 60;      // the frame rate the loop should run at (developer slow motion)
+  bool legacyAudio = false;  // the platform mixes at fixed volumes, without gains per play
+  TranslationSyncSettings translationSync = TranslationSyncBuildSettings();
 
   eng::OfflineSteam offlineSteam;
 };
