@@ -75,8 +75,8 @@ void Config::StartupDone() {
     loaded = true;
     return;
   }
-  const eng::SteamBridge* bridge = Services().steam;
-  if (bridge && bridge->IsInitialised() && bridge->StatsReady()) {
+  const eng::SteamBridge& bridge = SteamBridge();
+  if (bridge.IsInitialised() && bridge.StatsReady()) {
     steam = true;
     loaded = true;
   } else if (steamFails < maxFails) {
@@ -119,7 +119,7 @@ void Config::OnFrame() {
     eng::ForEach<ChatBubble>([](ChatBubble& bubble) { bubble.Destroy(); });
     eng::ForEach<Player>([](Player& pig) { PlayerDies(pig); });
   }
-  if (!web && !dev && input.snapshot().appPaused && SceneIs(kRoomGame) && !global.pause) {
+  if (!web && !dev && input.AppPaused() && SceneIs(kRoomGame) && !global.pause) {
     const Player* pig = eng::First<Player>();
     if (pig && !pig->dead) PauseGame();
   }
@@ -133,14 +133,14 @@ void Config::OnFrame() {
 }
 
 void Config::OnEndFrame() {
-  if (steam && release == "steam" && Services().steam && Services().steam->ScreenshotRequested()) TakeScreenshot();
+  if (steam && release == "steam" && SteamBridge().ScreenshotRequested()) TakeScreenshot();
 }
 
 // Moves past names already taken, so an older screenshot is never replaced.
 void Config::TakeScreenshot() {
-  eng::SteamBridge& bridge = *Services().steam;
+  eng::SteamBridge& bridge = SteamBridge();
   bridge.RunCallbacks();
-  const eng::SaveFolder folder = GameSaveFolder();
+  const eng::SaveFolder& folder = GameSaveFolder();
   auto name = [] { return "kelbrant_" + std::to_string(global.shotcounter) + ".png"; };
   while (folder.FileExists(name())) ++global.shotcounter;
   const std::optional<std::filesystem::path> path = folder.PathOf(name());

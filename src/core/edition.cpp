@@ -43,8 +43,9 @@ bool SteamRelease() { return Release("steam"); }
 
 bool Steam() {
   const Config* c = ConfigInstance();
-  const eng::SteamBridge* bridge = Services().steam;
-  return c && c->steam && c->release == "steam" && bridge && bridge->IsInitialised() && bridge->StatsReady();
+  if (!c || !c->steam || c->release != "steam") return false;
+  const eng::SteamBridge& bridge = SteamBridge();
+  return bridge.IsInitialised() && bridge.StatsReady();
 }
 bool SteamReady() { return Steam(); }
 

@@ -182,9 +182,6 @@ void GameControl::OnEndFrame() {
     FaceTheMouse();
   }
   if (IsDevMode()) DeveloperSlowMotion();
-  const long long now = eng::TheWorld().backend().clock().Micros();
-  if (now > lastFrameMicros_ && lastFrameMicros_ > 0) fps_ = 1e6 / static_cast<double>(now - lastFrameMicros_);
-  lastFrameMicros_ = now;
 }
 
 void GameControl::PollSteamOverlay() {
@@ -193,8 +190,7 @@ void GameControl::PollSteamOverlay() {
     return;
   }
   overlayCheckStep = overlayCheckFreq;
-  const eng::SteamBridge* steam = Services().steam;
-  if (steam && steam->OverlayActive() && !global.pause && !eng::Exists<Menu>()) PauseGame();
+  if (SteamBridge().OverlayActive() && !global.pause && !eng::Exists<Menu>()) PauseGame();
 }
 
 void GameControl::FaceTheMouse() {
@@ -206,11 +202,12 @@ void GameControl::FaceTheMouse() {
 }
 
 void GameControl::DeveloperSlowMotion() {
-  int& fps = Services().targetFps;
+  eng::World& world = eng::TheWorld();
+  const int fps = world.TargetFps();
   if (eng::Input().KeyHeld(eng::key::Shift)) {
-    if (fps > gameSpeedMin) fps -= gameSpeedDec;
+    if (fps > gameSpeedMin) world.SetTargetFps(fps - gameSpeedDec);
   } else {
-    fps = std::min(fps + gameSpeedInc, gameSpeedNorm);
+    world.SetTargetFps(std::min(fps + gameSpeedInc, gameSpeedNorm));
   }
 }
 
@@ -248,7 +245,7 @@ void GameControl::OnDrawScreen() {
 
 void GameControl::DrawDebugLine() {
   const Config& config = *ConfigInstance();
-  std::string line = LogValueText(std::round(fps_)) + " FPS | " + config.mode;
+  std::string line = LogValueText(std::round(eng::TheWorld().Fps())) + " FPS | " + config.mode;
   if (const Spawner* spawner = eng::First<Spawner>()) {
     line += " | Enemy Count: " + LogValueText(spawner->count) +
             " | Spawn count: " + LogValueText(spawner->enemySpawnCount);
@@ -256,7 +253,7 @@ void GameControl::DrawDebugLine() {
   eng::DrawSetFont(config.mainFont);
   eng::DrawSetHAlign(eng::HAlign::Left);
   eng::DrawSetVAlign(eng::VAlign::Bottom);
-  eng::DrawSetColor(fps_ < 50 ? eng::Color{255, 160, 64} : eng::kWhite);
+  eng::DrawSetColor(eng::TheWorld().Fps() < 50 ? eng::Color{255, 160, 64} : eng::kWhite);
   eng::DrawSetAlpha(1);
   eng::DrawTextTransformed(64, eng::SceneView().h - 32, line, 0.5, 0.5, 0);
 }

@@ -36,9 +36,6 @@ class GameControl : public eng::Instance {
   void FaceTheMouse();
   void DeveloperSlowMotion();
   void DrawDebugLine();
-
-  long long lastFrameMicros_ = 0;
-  double fps_ = 60;
 };
 
 // Frees the start-up state (particles, statistics object, catalogues).

@@ -19,8 +19,9 @@ std::string TimeFormatMs(std::optional<std::int64_t> milliseconds) {
     return "--:--";
   }
   const std::int64_t ms = *milliseconds;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d.%03d", static_cast<int>(ms / 60000 % 60),
+  // Minutes keep counting past the hour: a long run must never show a smaller time.
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02d.%03d", static_cast<long long>(ms / 60000),
                 static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000));
   return text;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// MM:SS.mmm; whole hours are dropped. No value (or a negative one) gives "--:--".
+// MM:SS.mmm, the minutes counting on past 59. No value (or a negative one) gives "--:--".
 std::string TimeFormatMs(std::optional<std::int64_t> milliseconds);
 
 // HH:MM:SS from seconds (a fraction is cut off); hours of 100 and more print all their digits.

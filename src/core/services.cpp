@@ -8,18 +8,8 @@ GameServices g_services;
 
 GameServices& Services() { return g_services; }
 
-void ResetServices() {
-  g_services.build = CompiledBuildSettings();
-  g_services.steam = &g_services.offlineSteam;
-  g_services.portal = nullptr;
-  g_services.webDeviceClass = 0;
-  g_services.targetFps = 60;
-  g_services.legacyAudio = false;
-  g_services.translationSync = TranslationSyncBuildSettings();
-}
+void ResetServices() { g_services = GameServices{}; }
 
-eng::SaveFolder GameSaveFolder() {
-  const eng::World* world = eng::CurrentWorld();
-  if (world && !world->options().saveFolder.empty()) return eng::SaveFolder(world->options().saveFolder);
-  return eng::SaveFolder(eng::SaveFolder::DefaultRoot());
-}
+eng::SaveFolder& GameSaveFolder() { return eng::TheWorld().services().files(); }
+eng::SteamBridge& SteamBridge() { return eng::TheWorld().services().steam(); }
+eng::PortalBridge& PortalBridge() { return eng::TheWorld().services().portal(); }

@@ -1,28 +1,25 @@
 #pragma once
 #include "core/build_settings.h"
 #include "core/strings/translation_sync.h"
-#include "engine/bridges/offline_steam.h"
 #include "engine/bridges/portal_bridge.h"
+#include "engine/bridges/steam_bridge.h"
 #include "engine/services/save_folder.h"
 
-// What the game is given from outside the world: the build's settings and the bridges. main
-// (or a test) fills it before the first scene; the defaults are the compiled settings and an
-// absent Steam and portal.
+// What the game is told from outside before the first scene: the build's settings (the
+// compiled ones unless a test chooses another edition) and, on web builds, the page's class.
 struct GameServices {
   BuildSettings build = CompiledBuildSettings();
-  eng::SteamBridge* steam = &offlineSteam;
-  eng::PortalBridge* portal = nullptr;
-  int webDeviceClass = 0;  // the web page's device class; 2 and 3 are phone and tablet pages
-  int targetFps = 60;      // the frame rate the loop should run at (developer slow motion)
+  int webDeviceClass = 0;    // 2 and 3 are phone and tablet pages
   bool legacyAudio = false;  // the platform mixes at fixed volumes, without gains per play
+  // Where a developer build's translation sync fetches and writes.
   TranslationSyncSettings translationSync = TranslationSyncBuildSettings();
-
-  eng::OfflineSteam offlineSteam;
 };
 
 GameServices& Services();
 // Back to the defaults (each new test world starts from them).
 void ResetServices();
 
-// The save folder of the current world (the platform's folder when the world names none).
-eng::SaveFolder GameSaveFolder();
+// The current world's outside services.
+eng::SaveFolder& GameSaveFolder();
+eng::SteamBridge& SteamBridge();
+eng::PortalBridge& PortalBridge();

@@ -6,6 +6,7 @@
 #include "core/config.h"
 #include "core/debug_log.h"
 #include "core/globals.h"
+#include "core/services.h"
 #include "core/settings_values.h"
 #include "core/translation.h"
 #include "progress/stats_manager.h"
@@ -130,7 +131,7 @@ bool SettingsFileOpen(eng::IniFile& ini) {
     Log("Settings: no world, so no save folder");
     return false;
   }
-  const std::optional<std::filesystem::path> path = eng::TheWorld().services().files().PathOf(kSettingsFileName);
+  const std::optional<std::filesystem::path> path = GameSaveFolder().PathOf(kSettingsFileName);
   if (!path) return false;
   ini.Open(*path);
   return true;

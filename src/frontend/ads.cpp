@@ -13,5 +13,5 @@ void AdsHideBanner() {
 }
 
 void ZuvoInitCallbacks() {
-  if (Services().portal) Services().portal->RegisterCallback("game_callback");
+  PortalBridge().RegisterCallback("game_callback");
 }

@@ -9,16 +9,16 @@ namespace {
 
 constexpr std::int64_t kSecond = 1000, kMinute = 60 * kSecond, kHour = 60 * kMinute;
 
-TEST(HelpersText, TimeFormatMsDropsWholeHours) {
+TEST(HelpersText, TimeFormatMsLetsTheMinutesPassTheHour) {
   struct Case { std::int64_t ms; const char* expected; };
   const Case cases[] = {
       {0, "00:00.000"},
       {kMinute + 23 * kSecond + 456, "01:23.456"},
       {kMinute + kSecond + 5, "01:01.005"},
       {59 * kMinute + 59 * kSecond + 999, "59:59.999"},
-      {kHour, "00:00.000"},  // minutes never pass 59
-      {kHour + 2 * kMinute + 3 * kSecond + 4, "02:03.004"},
-      {25 * kHour + 70 * kMinute + 50, "10:00.050"},
+      {kHour, "60:00.000"},
+      {kHour + 2 * kMinute + 3 * kSecond + 4, "62:03.004"},
+      {25 * kHour + 70 * kMinute + 50, "1570:00.050"},
   };
   for (const Case& c : cases) EXPECT_EQ(TimeFormatMs(c.ms), c.expected) << c.ms;
 }

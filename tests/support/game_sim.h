@@ -1,5 +1,6 @@
 #pragma once
 // Header only: the engine tests share tests/support but do not link the game.
+#include <memory>
 #include <string>
 
 #include "core/build_settings.h"
@@ -23,11 +24,17 @@ class GameSim : public Sim {
   }
   ~GameSim() { ResetServices(); }
 
-  // With `useFakeSteam` the scriptable Steam stands in for the absent one.
-  void Boot(const BuildSettings& build = {}, bool useFakeSteam = false) {
+  void Boot(const BuildSettings& build = {}) {
     Services().build = build;
-    if (useFakeSteam) Services().steam = &steam;
     world().StartScene(kRoomSplash);
+  }
+
+  // The scriptable Steam in place of the absent one; call before Boot.
+  eng::FakeSteam& UseFakeSteam() {
+    auto owned = std::make_unique<eng::FakeSteam>();
+    eng::FakeSteam& fake = *owned;
+    world().services().SetSteam(std::move(owned));
+    return fake;
   }
 
   // Steps until the scene is `name`; the frame count when it was entered, or -1 when it was
@@ -41,8 +48,6 @@ class GameSim : public Sim {
     const eng::Scene* scene = world().CurrentScene();
     return scene ? scene->name : "";
   }
-
-  eng::FakeSteam steam;
 };
 
 inline BuildSettings Edition(const std::string& release) {

@@ -8,11 +8,11 @@ namespace eng {
 SdlBackend::SdlBackend(SpriteRegistry& sprites, const WindowOptions& window, RendererOptions renderer,
                        std::unique_ptr<Audio> audio, std::unique_ptr<InputSource> input, std::unique_ptr<Clock> clock,
                        std::unique_ptr<System> system)
-    : window_(std::make_unique<SdlWindow>(window)),
+    : clock_(std::move(clock)),
+      window_(std::make_unique<SdlWindow>(window)),
       renderer_(std::make_unique<SdlRenderer>(*window_, sprites, std::move(renderer))),
       audio_(std::move(audio)),
       input_(std::move(input)),
-      clock_(std::move(clock)),
       system_(std::move(system)) {}
 
 SdlBackend::~SdlBackend() = default;

@@ -27,12 +27,13 @@ class SdlBackend : public Backend {
   System& system() override { return *system_; }
 
  private:
-  // Declared before the renderer, so the window is destroyed after it.
+  // The clock outlives the parts that keep time by it (the audio); the window outlives the
+  // renderer.
+  std::unique_ptr<Clock> clock_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<InputSource> input_;
-  std::unique_ptr<Clock> clock_;
   std::unique_ptr<System> system_;
 };
 
