@@ -1,6 +1,5 @@
 #include "core/settings_file.h"
 
-#include <limits>
 #include <string>
 
 #include "core/config.h"
@@ -15,7 +14,8 @@ namespace {
 
 constexpr char kSettings[] = "settings";
 constexpr char kStats[] = "stats";
-constexpr int kMaxCount = std::numeric_limits<int>::max();
+// Far beyond any real count, and low enough that the start's +1 cannot overflow.
+constexpr int kMaxCount = 1'000'000'000;
 constexpr int kLastScheme = 5;
 
 std::string SkinKey(int slot) { return "skin_" + std::to_string(slot); }
