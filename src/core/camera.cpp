@@ -1,20 +1,97 @@
 #include "core/camera.h"
 
+#include <cmath>
+
+#include "combat/scenery_props.h"
+#include "core/config.h"
+#include "core/edition.h"
+#include "core/helpers_math.h"
 #include "core/scenes.h"
+#include "core/screen.h"
+#include "flow/foreground.h"
 #include "flow/levels.h"
+#include "flow/platform.h"
+
+namespace {
+eng::SpriteId SpriteNamed(const char* name) {
+  const eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
+  return sprites.Has(name) ? sprites.Find(name) : eng::kNoSprite;
+}
+
+bool Near(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+// A whole offset from 0 up to below half the shake left.
+double ShakeOffset(int shake) { return std::floor(eng::Random(shake / 2.0)); }
+}  // namespace
 
 void Camera::OnCreate() {
   persistent = true;
+  depth = 10000;
   const double sceneHeight = eng::TheWorld().SceneHeight();
   foregroundDropPos = sceneHeight;
   foregroundTop = sceneHeight - 64;
-  bg = eng::TheWorld().sprites().Has("bg_forest") ? eng::TheWorld().sprites().Find("bg_forest") : eng::kNoSprite;
-  bgFg = eng::TheWorld().sprites().Has("bg_forest_fg") ? eng::TheWorld().sprites().Find("bg_forest_fg")
-                                                         : eng::kNoSprite;
+  bg = SpriteNamed("bg_forest");
+  bgFg = SpriteNamed("bg_forest_front");
+  eng::Create<Foreground>(0, 0);
 }
 
 void Camera::OnSceneStart() {
-  if (SceneIs(kRoomStart)) LevelSet("levelForest");
+  sceneBackdrop = eng::kNoSprite;
+  if (SceneIs(kRoomSplash)) {
+    sceneBackdrop = SpriteNamed(Release("bralorpine") ? "splash_bralorpine" : "splash");
+    return;
+  }
+  if (SceneIs(kRoomStart)) {
+    LevelSet("levelForest");
+  } else if (!SceneIs(kRoomExit)) {
+    const Config* config = ConfigInstance();
+    LevelSet(config ? config->level : "levelForest");
+  }
+  deadZone.assign(static_cast<std::size_t>(deadZoneCount), -1);
+  deadZoneWidth.assign(static_cast<std::size_t>(deadZoneCount), 0);
+  if (SceneIs(kRoomGame)) PlaceLevelProps();
+}
+
+void Camera::PlaceLevelProps() {
+  const double width = eng::TheWorld().SceneWidth();
+  if (ID == "levelForest") {
+    eng::Create<Branch>(62, 190 + levelLift);
+  } else if (ID == "levelCity") {
+    eng::Create<LampPost>(164, 450 + levelLift);
+    LampPost& right = eng::Create<LampPost>(width - 164, 450 + levelLift);
+    right.dir = -1;
+    right.xscale = -1;
+    right.hookDir = 100;
+  } else if (ID == "levelPirateShip") {
+    eng::Create<Platform>(-32, 290 + levelLift);
+    eng::Create<ShipPole>(0.7 * width, 440 + levelLift);
+    deadZone[0] = 164;
+    deadZoneWidth[0] = 180;
+  }
+}
+
+void Camera::OnEndFrame() {
+  if (!Near(zoom, zoomTarget)) {
+    zoom = reach(zoom, zoomTarget, kZoomStep);
+    if (Near(zoom, zoomTarget)) zoom = zoomTarget;
+    ScaleScreen();
+  }
+  eng::View& view = eng::SceneView();
+  vTop = view.y, vLeft = view.x, vWidth = view.w, vHeight = view.h;
+  vBottom = vTop + vHeight, vRight = vLeft + vWidth;
+  const double left = eng::TheWorld().SceneWidth() / 2 - view.w / 2;
+  double top = eng::TheWorld().SceneHeight() / 2 - view.h / 2;
+  if (Mobile()) top += pushUp;
+  shake = shake > 0 ? shake - 1 : 0;
+  // The shake only ever pushes the view right and down.
+  const double dx = shake != 0 ? ShakeOffset(shake) : 0;
+  const double dy = shake != 0 ? ShakeOffset(shake) : 0;
+  view.x = static_cast<float>(left + dx);
+  view.y = static_cast<float>(top + dy);
+}
+
+void Camera::OnDraw() {
+  if (sceneBackdrop != eng::kNoSprite) eng::DrawSprite(sceneBackdrop, 0, 0, 0);
 }
 
 void CameraZoom(double target, bool now) {
@@ -22,4 +99,11 @@ void CameraZoom(double target, bool now) {
   if (!camera) return;
   camera->zoomTarget = target;
   if (now) camera->zoom = target;
+}
+
+void CameraShake(int strength) {
+  const Config* config = ConfigInstance();
+  Camera* camera = eng::First<Camera>();
+  if (!camera || !config || !config->cfgShakeEnabled) return;
+  if (camera->shake < strength) camera->shake = strength;
 }

@@ -1,12 +1,22 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/game_api.h"
 
-// The persistent camera: the view's zoom and the current level's scenery fields.
+// The persistent camera: keeps the view on the middle of the scene, eases its zoom, shakes
+// it, records its edges, holds the current level's scenery and places the level's props.
 class Camera : public eng::Instance {
  public:
+  static constexpr double kZoomStep = 0.025;
+
   double zoom = 1, zoomTarget = 1;
+  int shake = 0;
+  double pushUp = 0;
+  double vTop = 0, vLeft = 0, vWidth = 0, vHeight = 0, vBottom = 0, vRight = 0;
+  // Stretches of the floor where blood leaves no decal: left x (-1 for none) and width.
+  int deadZoneCount = 1;
+  std::vector<double> deadZone{-1}, deadZoneWidth{0};
   bool draw = true;
   std::string ID = "levelForest";
   double levelLift = -64;
@@ -16,10 +26,20 @@ class Camera : public eng::Instance {
   double foregroundDropPos = 0, foregroundTop = 0;
   int foregroundDropAmt = 8;
   double itemDropDepthFix = -1, enemyDeathDepthFix = -1;
+  // The scene's own backdrop (the splash picture), drawn behind everything at (0, 0).
+  eng::SpriteId sceneBackdrop = eng::kNoSprite;
 
   void OnCreate() override;
   void OnSceneStart() override;
+  void OnEndFrame() override;
+  void OnDraw() override;
+
+ private:
+  void PlaceLevelProps();
 };
 
-// The view eases toward `target`; with `now` it jumps there.
+// The view eases toward `target`; with `now` the zoom jumps there (the view follows at the
+// next ScaleScreen).
 void CameraZoom(double target, bool now = false);
+// Shakes the view for `strength` frames unless a longer shake runs; nothing with shake off.
+void CameraShake(int strength);

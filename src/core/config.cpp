@@ -114,6 +114,8 @@ void Config::RetryMusic() {
 }
 
 void Config::OnFrame() {
+  // Players plug pads in whenever they like; a new pad takes the next free slot.
+  GamePadInitCheck(*this);
   const eng::InputState& input = eng::Input();
   if (dev && input.KeyPressed(eng::key::Letter('G'))) {
     eng::ForEach<ChatBubble>([](ChatBubble& bubble) { bubble.Destroy(); });

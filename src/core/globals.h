@@ -39,8 +39,9 @@ struct Globals {
   bool music = false, sounds = true;
   int sfxCounterStrike = 0, sfxCounterPunch = 0, sfxCounterRawr = 0;
   // Particle systems and types; -1 until made.
-  int ps = -1, psFront = -1, psBack = -1, psGround = -1;
-  int blood = -1, bloodStars = -1;
+  int ps = -1, psSuperFront = -1, psPlayerFront = -1, psBack = -1;
+  int blood = -1, bloodStars = -1, smoke = -1, confeti = -1, puf = -1, sparks = -1, woodParts = -1;
+  int feathers = -1, waterDrops = -1, leaves = -1, starSparks = -1, stars = -1, hearts = -1, dust = -1;
   // Catalogues built at start-up.
   std::vector<LevelRecord> levels;
   std::vector<SkinRecord> skins;

@@ -16,6 +16,50 @@ LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, doub
   level.lock = {lockStat.empty() ? "" : "stat", lockStat, lockValue, -1};
   return level;
 }
+eng::SpriteId SpriteNamed(const char* name) {
+  const eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
+  return sprites.Has(name) ? sprites.Find(name) : eng::kNoSprite;
+}
+
+// The camera's pictures and offsets of a level; the custom level keeps whatever was shown.
+void SceneryOf(Camera& camera, const std::string& id) {
+  if (id == "levelCustom") return;
+  if (id == "levelPirateShip") {
+    const eng::View& view = eng::SceneView();
+    camera.bg = SpriteNamed("bg_ship");
+    camera.bgFill = SpriteNamed("bg_ship_fill");
+    camera.bgFg = SpriteNamed("bg_ship_front");
+    camera.bgOffset = 64 + camera.levelLift;
+    camera.fgOffset = 500;
+    camera.foregroundDropPos = view.y + view.h + 12;
+    camera.foregroundTop = view.y + view.h;
+    camera.itemDropDepthFix = camera.enemyDeathDepthFix = -9999;
+  } else {
+    const bool city = id == "levelCity";
+    camera.bg = SpriteNamed(city ? "bg_city" : "bg_forest");
+    camera.bgFg = SpriteNamed(city ? "bg_city_front" : "bg_forest_front");
+    camera.fgOffset = city ? 0 : -10;
+    if (city || id == "levelForest") {
+      camera.bgOffset = -128 + camera.levelLift;
+      camera.fgPush = city ? 64 : 84;
+      camera.itemDropDepthFix = camera.enemyDeathDepthFix = -1;
+    }
+  }
+  const eng::SpriteInfo* backdrop = eng::TheWorld().sprites().Get(camera.bg);
+  camera.bgHeight = backdrop ? backdrop->height : 0;
+}
+
+// The level's foreground drop and the picture of its dust; the ship keeps the last dust.
+void DressParticles(Camera& camera, const std::string& id) {
+  const bool city = id == "levelCity", ship = id == "levelPirateShip";
+  if (id == "levelCustom") return;
+  camera.foregroundDrop = city ? -1 : ship ? global.waterDrops : global.leaves;
+  if (ship) return;
+  eng::World& world = eng::TheWorld();
+  eng::ParticleType* dust = world.particles().Type(global.dust);
+  const eng::SpriteId picture = SpriteNamed(city ? "dust_city" : "dust_forest");
+  if (dust && picture != eng::kNoSprite) dust->SetSprite(world.sprites(), picture, false);
+}
 }  // namespace
 
 void LevelsInit() {
@@ -29,6 +73,8 @@ void LevelSet(const std::string& id) {
   if (camera) {
     camera->ID = (id == "levelCity" || id == "levelPirateShip" || id == "levelCustom") ? id : "levelForest";
     camera->foregroundDropPos = global.ground + 128;
+    SceneryOf(*camera, id);
+    DressParticles(*camera, id);
   }
   global.groundPos = eng::TheWorld().SceneHeight() - 256 + (camera ? camera->levelLift : 0);
   global.ground = global.groundPos + 64;

@@ -4,6 +4,7 @@
 #include "core/config.h"
 #include "core/game_control.h"
 #include "core/globals.h"
+#include "core/run_timer.h"
 #include "core/screen.h"
 #include "frontend/ads.h"
 #include "frontend/interface_props.h"
@@ -23,6 +24,7 @@ void PauseGame() {
     eng::Activate<UserContent>();
     eng::Activate<Menu>();
     eng::Activate<MobileButton>();
+    eng::Activate<Timer>();
   } else {
     AdsHideBanner();
     eng::ActivateAll();

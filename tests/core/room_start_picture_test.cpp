@@ -1,0 +1,71 @@
+// The main scene through the real renderer: the forest backdrop and foreground at the menu
+// zoom, saved as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/camera.h"
+#include "core/globals.h"
+#include "core/scenes.h"
+#include "core/services.h"
+#include "engine/assets.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/sdl/sdl_backend.h"
+#include "engine/world.h"
+#include "support/source_paths.h"
+
+namespace {
+
+// Width and height from a PNG's header chunk.
+std::pair<int, int> PngSize(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+  return {word(16), word(20)};
+}
+
+TEST(RoomStartPicture, ForestAtMenuZoomRendersToAPng) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
+  std::filesystem::create_directories(folder / "save");
+  const std::filesystem::path png = folder / "room_start_forest.png";
+  std::filesystem::remove(png);
+
+  eng::Assets assets;
+  assets.Load(test::AssetDir());
+  eng::RendererOptions renderer;
+  renderer.assetDir = test::AssetDir();
+  eng::SdlBackend backend(assets.sprites, eng::WindowOptions{}, renderer, std::make_unique<eng::HeadlessAudio>(),
+                          std::make_unique<eng::HeadlessInput>(), std::make_unique<eng::VirtualClock>(),
+                          std::make_unique<eng::HeadlessSystem>());
+  ASSERT_TRUE(backend.Ok());
+  eng::WorldOptions options;
+  options.saveFolder = (folder / "save").string();
+  options.assets = &assets;
+  ResetGlobals();
+  ResetServices();
+  {
+    eng::World world(backend, options);
+    eng::SetCurrentWorld(&world);
+    RegisterScenes(world);
+    world.StartScene(kRoomSplash);
+    for (int i = 0; i < 600 && SceneName() != kRoomStart; ++i) world.Step();
+    ASSERT_EQ(SceneName(), kRoomStart);
+    for (int i = 0; i < 10; ++i) world.Step();
+    EXPECT_DOUBLE_EQ(world.First<Camera>()->zoom, 0.9);
+    ASSERT_TRUE(backend.renderer().SaveScreenshot(png.string()));
+    world.Step();
+    eng::SetCurrentWorld(nullptr);
+  }
+  ResetServices();
+  ASSERT_TRUE(std::filesystem::exists(png));
+  // A display no wider than the wanted window shrinks it to the display's shape.
+  const auto [width, height] = PngSize(png);
+  const double displayW = backend.window().DisplayWidth(), displayH = backend.window().DisplayHeight();
+  EXPECT_EQ(width, backend.window().Width());
+  EXPECT_NEAR(static_cast<double>(width) / height, displayW > 1280 ? 16.0 / 9 : displayW / displayH, 0.01);
+}
+
+}  // namespace
