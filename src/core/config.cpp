@@ -162,19 +162,9 @@ void Config::OnSceneStart() {
 
 void Config::OnAsync(const eng::AsyncEvent& event) {
   switch (event.kind) {
-    case eng::AsyncKind::Http: {
-      if (event.Number("status", -1) != 0 || !event.Has("result")) return;
-      const int id = static_cast<int>(event.Number("id", -1));
-      const std::string result = event.Text("result");
-      if (id == reqStringKeys && id != -1) {
-        TranslationParseKeyData(result);
-        TranslationsSync();
-        return;
-      }
-      for (Language& language : languages)
-        if (language.request == id && id != -1) TranslationParse(language, result);
+    case eng::AsyncKind::Http:
+      TranslationSyncTake(*this, event);
       return;
-    }
     case eng::AsyncKind::Steam:
       SteamNetworkEvent(event);
       return;

@@ -80,6 +80,7 @@ class Config : public eng::Instance {
   std::vector<Language> languages;
   std::vector<std::string> splitList;
   int reqStringKeys = -1;
+  TranslationSyncState translationSync;  // developer builds only
 
   void OnCreate() override;
   void OnTimer(int index) override;

@@ -33,7 +33,11 @@ struct Globals {
   double totalKills = 0;
   double totalDeaths = 0;
   double best = 0;
+  double best1hp = 0;  // carried unchanged in the settings file
   int tutorial = 1;
+  // Sound: the legacy on/off flags and the counters of the rotating sound choices.
+  bool music = false, sounds = true;
+  int sfxCounterStrike = 0, sfxCounterPunch = 0, sfxCounterRawr = 0;
   // Particle systems and types; -1 until made.
   int ps = -1, psSuperFront = -1, psPlayerFront = -1, psBack = -1;
   int blood = -1, bloodStars = -1, smoke = -1, confeti = -1, puf = -1, sparks = -1, woodParts = -1;

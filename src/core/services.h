@@ -1,5 +1,6 @@
 #pragma once
 #include "core/build_settings.h"
+#include "core/strings/translation_sync.h"
 #include "engine/bridges/portal_bridge.h"
 #include "engine/bridges/steam_bridge.h"
 #include "engine/services/save_folder.h"
@@ -8,7 +9,10 @@
 // compiled ones unless a test chooses another edition) and, on web builds, the page's class.
 struct GameServices {
   BuildSettings build = CompiledBuildSettings();
-  int webDeviceClass = 0;  // 2 and 3 are phone and tablet pages
+  int webDeviceClass = 0;    // 2 and 3 are phone and tablet pages
+  bool legacyAudio = false;  // the platform mixes at fixed volumes, without gains per play
+  // Where a developer build's translation sync fetches and writes.
+  TranslationSyncSettings translationSync = TranslationSyncBuildSettings();
 };
 
 GameServices& Services();

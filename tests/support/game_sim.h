@@ -17,11 +17,9 @@ namespace sim {
 // scene with the given build settings.
 class GameSim : public Sim {
  public:
-  explicit GameSim(std::uint64_t seed = 1) : Sim(seed) {
-    ResetGlobals();
-    ResetServices();
-    RegisterScenes(world());
-  }
+  explicit GameSim(std::uint64_t seed = 1) : Sim(seed) { Prepare(); }
+  // A restart over the files an earlier run left in `saveFolder`.
+  GameSim(std::uint64_t seed, std::string saveFolder) : Sim(seed, std::move(saveFolder)) { Prepare(); }
   ~GameSim() { ResetServices(); }
 
   void Boot(const BuildSettings& build = {}) {
@@ -47,6 +45,13 @@ class GameSim : public Sim {
   std::string Scene() {
     const eng::Scene* scene = world().CurrentScene();
     return scene ? scene->name : "";
+  }
+
+ private:
+  void Prepare() {
+    ResetGlobals();
+    ResetServices();
+    RegisterScenes(world());
   }
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 namespace sim {
 namespace {
@@ -37,7 +38,9 @@ std::string MakeTempFolder() {
 
 }  // namespace
 
-Sim::Sim(std::uint64_t seed) : saveFolder_(MakeTempFolder()) {
+Sim::Sim(std::uint64_t seed) : Sim(seed, MakeTempFolder()) { ownsFolder_ = true; }
+
+Sim::Sim(std::uint64_t seed, std::string saveFolder) : saveFolder_(std::move(saveFolder)), ownsFolder_(false) {
   previousSink_ = eng::SetLogSink([this](std::string_view line) { logLines_.emplace_back(line); });
   eng::WorldOptions options;
   options.seed = seed;
@@ -50,7 +53,7 @@ Sim::~Sim() {
   world_.reset();
   eng::SetLogSink(std::move(previousSink_));
   std::error_code ignored;
-  if (!saveFolder_.empty()) std::filesystem::remove_all(saveFolder_, ignored);
+  if (ownsFolder_ && !saveFolder_.empty()) std::filesystem::remove_all(saveFolder_, ignored);
 }
 
 void Sim::Step(int frames) {

@@ -17,6 +17,8 @@ namespace sim {
 class Sim {
  public:
   explicit Sim(std::uint64_t seed = 1);
+  // Over a save folder the caller owns and keeps (a restart over the same files).
+  Sim(std::uint64_t seed, std::string saveFolder);
   ~Sim();
   Sim(const Sim&) = delete;
   Sim& operator=(const Sim&) = delete;
@@ -68,6 +70,7 @@ class Sim {
  private:
   eng::HeadlessBackend backend_;
   std::string saveFolder_;
+  bool ownsFolder_ = true;
   std::vector<std::string> logLines_;
   eng::LogSink previousSink_;
   std::unique_ptr<eng::World> world_;

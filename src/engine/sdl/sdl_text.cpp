@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/sdl/rtl_runs.h"
 #include "engine/sdl/sdl_texture.h"
 
 namespace eng {
@@ -46,6 +47,7 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std
         (TTF_SetFontScriptName(font.get(), "Arab") != 0 || TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) != 0))
       LogWrite("text: no right-to-left shaping for '" + spec.path + "': " + TTF_GetError());
     fonts_.push_back(std::move(font));
+    rightToLeft_.push_back(spec.rightToLeft);
   }
   if (!fonts.empty() && Handle(0)) label_.reset(TTF_OpenFont(fonts[0].path.c_str(), kLabelSize));
 }
@@ -121,7 +123,8 @@ const SdlText::RenderedLine* SdlText::Render(FontId font, const std::string& lin
   std::string key = CacheKey(font, 0, line);
   if (const RenderedLine* known = lines_.Find(key)) return known;
   RenderedLine rendered;
-  SurfacePtr surface(TTF_RenderUTF8_Blended(Handle(font), line.c_str(), SDL_Color{255, 255, 255, 255}));
+  const std::string shaped = rightToLeft_[static_cast<std::size_t>(font)] ? ReverseLeftToRightRuns(line) : line;
+  SurfacePtr surface(TTF_RenderUTF8_Blended(Handle(font), shaped.c_str(), SDL_Color{255, 255, 255, 255}));
   if (surface) {
     rendered.texture = MakeTexture(renderer_, surface.get());
     rendered.width = surface->w;

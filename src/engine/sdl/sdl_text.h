@@ -55,6 +55,7 @@ class SdlText {
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
   std::vector<FontPtr> fonts_;
+  std::vector<bool> rightToLeft_;  // by font
   FontPtr label_;
   LruCache<Layout> layouts_;
   LruCache<RenderedLine> lines_;
