@@ -43,7 +43,7 @@ double SoundLevel() {
 void StartLegacyAudio() {
   for (const auto& [sound, volume] : kLegacyVolumes) TheAudio().SetGain(sound, true, volume, 0);
   const eng::SoundId music = MusicTrack();
-  if (global.music && music != eng::kNoSound) TheAudio().Play(music, kMusicPriority, true);
+  if (global.music && music != eng::kNoSound) TheAudio().Play(music, kMusicPriority, true, 1.0f);
 }
 
 }  // namespace
@@ -63,12 +63,11 @@ void PlaySoundAtGain(eng::SoundId sound, double gain) {
   const double level = SoundLevel();
   if (IsOff(level)) return;
   if (Services().legacyAudio) {
-    TheAudio().Play(sound, kLegacyEffectPriority, false);
+    TheAudio().Play(sound, kLegacyEffectPriority, false, 1.0f);
     return;
   }
-  const int voice = TheAudio().Play(sound, kEffectPriority, false);
-  // The mixer holds a voice's gain at its full volume at most.
-  if (voice >= 0) TheAudio().SetGain(voice, false, static_cast<float>(gain * level * kEffectScale), 0);
+  // The gain belongs to this play's voice alone; the mixer holds it at full volume at most.
+  TheAudio().Play(sound, kEffectPriority, false, static_cast<float>(gain * level * kEffectScale));
 }
 
 eng::SoundId ChooseStrikeSound() {
@@ -109,7 +108,7 @@ void ChangeMusicLevel(double level) {
   // From silence the track starts at gain 0, so the move below is a short fade-in.
   if (!TheAudio().IsPlaying(music, true)) {
     TheAudio().SetGain(music, true, 0, 0);
-    TheAudio().Play(music, kMusicPriority, true);
+    TheAudio().Play(music, kMusicPriority, true, 1.0f);
   }
   TheAudio().SetGain(music, true, static_cast<float>(kMusicScale * config->musicLevel), kMusicFadeMs);
 }

@@ -92,8 +92,9 @@ class Renderer {
 class Audio {
  public:
   virtual ~Audio() = default;
-  // Returns a voice handle (>= 0) or -1 when nothing could play.
-  virtual int Play(SoundId sound, int priority, bool loop) = 0;
+  // Returns a voice handle (>= 0) or -1 when nothing could play. The voice starts at `gain`,
+  // so it is never heard at any other volume first.
+  virtual int Play(SoundId sound, int priority, bool loop, float gain) = 0;
   // Target is a voice handle, or a sound id with `isSound` (then every voice of it and its later plays).
   virtual void SetGain(int target, bool isSound, float gain, int fadeMs) = 0;
   virtual void SetMasterGain(float gain) = 0;

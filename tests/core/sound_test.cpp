@@ -94,14 +94,10 @@ TEST_P(EffectGain, IsBaseTimesLevelTimesFiveOnThePlayItself) {
     EXPECT_TRUE(events.empty()) << "nothing starts at sound level 0, not even silently";
     return;
   }
-  ASSERT_EQ(events.size(), 2u);
+  ASSERT_EQ(events.size(), 1u) << "the play starts at its gain; nothing else changes";
   EXPECT_EQ(events[0].type, Event::Type::Play);
   EXPECT_TRUE(events[0].sound == sfx::kCrack && events[0].priority == 3 && !events[0].loop);
-  EXPECT_EQ(events[1].type, Event::Type::SetGain);
-  EXPECT_FALSE(events[1].isSound) << "the gain is the play's own";
-  EXPECT_EQ(events[1].target, events[0].voice);
-  EXPECT_EQ(events[1].fadeMs, 0);
-  EXPECT_NEAR(events[1].gain, c.gain, 1e-6);
+  EXPECT_NEAR(events[0].gain, c.gain, 1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EffectGain,
@@ -115,31 +111,27 @@ TEST_F(SoundTest, EachPlayKeepsItsOwnGainWhileALaterCopySounds) {
   PlaySoundAtGain(sfx::kExplosion, 0.15);
   PlaySoundAtGain(sfx::kExplosion, 0.05);
   const std::vector<Event> events = Since();
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_NE(events[0].voice, events[2].voice);
-  for (int i : {1, 3}) {
-    EXPECT_FALSE(events[i].isSound);
-    EXPECT_EQ(events[i].target, events[i - 1].voice);
-  }
-  EXPECT_NEAR(events[1].gain, 0.75, 1e-6);
-  EXPECT_NEAR(events[3].gain, 0.25, 1e-6);
+  ASSERT_EQ(events.size(), 2u) << "the second play leaves the first one's gain alone";
+  EXPECT_NE(events[0].voice, events[1].voice);
+  EXPECT_NEAR(events[0].gain, 0.75, 1e-6);
+  EXPECT_NEAR(events[1].gain, 0.25, 1e-6);
 }
 
 TEST_F(SoundTest, PlaySoundUsesTheCommonGain) {
   Boot();
   Mark();
   PlaySound(sfx::kPop);
-  ASSERT_EQ(Since().size(), 2u);
-  EXPECT_NEAR(Since()[1].gain, 0.35, 1e-6);
+  ASSERT_EQ(Since().size(), 1u);
+  EXPECT_NEAR(Since()[0].gain, 0.35, 1e-6);
 }
 
 TEST_F(SoundTest, SoundLevelFeedbackIsRoarOneAndSilentAtZero) {
   Boot();
   Mark();
   ChangeSoundLevel(0.4);
-  ASSERT_EQ(Since().size(), 2u);
+  ASSERT_EQ(Since().size(), 1u);
   EXPECT_EQ(Since()[0].sound, sfx::kRoar1);
-  EXPECT_NEAR(Since()[1].gain, 0.15 * 0.4 * 5, 1e-6);
+  EXPECT_NEAR(Since()[0].gain, 0.15 * 0.4 * 5, 1e-6);
   Mark();
   ChangeSoundLevel(0);
   EXPECT_TRUE(Since().empty());

@@ -58,10 +58,10 @@ TEST(HeadlessRenderer, ReadsStripSizesFromPngHeadersAndRefusesOtherFiles) {
 
 TEST(HeadlessAudio, LogsCallsAndTracksVoicesBySoundAndHandle) {
   eng::HeadlessAudio a;
-  const int v1 = a.Play(7, 10, true);
-  const int v2 = a.Play(7, 10, false);
-  const int v3 = a.Play(9, 1, false);
-  EXPECT_EQ(a.Play(eng::kNoSound, 1, false), -1);
+  const int v1 = a.Play(7, 10, true, 1.0f);
+  const int v2 = a.Play(7, 10, false, 1.0f);
+  const int v3 = a.Play(9, 1, false, 1.0f);
+  EXPECT_EQ(a.Play(eng::kNoSound, 1, false, 1.0f), -1);
   a.Stop(7, true);
   EXPECT_FALSE(a.IsPlaying(v1, false));
   EXPECT_FALSE(a.IsPlaying(v2, false));

@@ -4,13 +4,13 @@
 
 namespace eng {
 
-int HeadlessAudio::Play(SoundId sound, int priority, bool loop) {
+int HeadlessAudio::Play(SoundId sound, int priority, bool loop, float gain) {
   if (sound < 0) return -1;
   const int voice = nextVoice_++;
   playing_[voice] = sound;
   SoundEvent e;
   e.type = SoundEvent::Type::Play;
-  e.sound = sound, e.priority = priority, e.loop = loop, e.voice = voice;
+  e.sound = sound, e.priority = priority, e.loop = loop, e.voice = voice, e.gain = gain;
   log_.push_back(e);
   return voice;
 }

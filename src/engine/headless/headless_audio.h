@@ -15,14 +15,14 @@ struct SoundEvent {
   int voice = -1;            // Play: the handle given out
   int target = -1;           // SetGain, Stop
   bool isSound = false;      // SetGain, Stop
-  float gain = 1;            // SetGain, MasterGain
+  float gain = 1;            // Play (the starting gain), SetGain, MasterGain
   int fadeMs = 0;            // SetGain
 };
 
 // Logs every audio call. Voices play until stopped (nothing here has a length).
 class HeadlessAudio : public Audio {
  public:
-  int Play(SoundId sound, int priority, bool loop) override;
+  int Play(SoundId sound, int priority, bool loop, float gain) override;
   void SetGain(int target, bool isSound, float gain, int fadeMs) override;
   void SetMasterGain(float gain) override;
   void Stop(int target, bool isSound) override;

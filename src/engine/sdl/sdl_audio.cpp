@@ -113,13 +113,13 @@ SdlAudio::SdlAudio(const SoundRegistry& sounds, Clock& clock, AudioOptions optio
 
 SdlAudio::~SdlAudio() = default;
 
-int SdlAudio::Play(SoundId sound, int priority, bool loop) {
+int SdlAudio::Play(SoundId sound, int priority, bool loop, float gain) {
   const SoundEntry* entry = impl_->registry.Get(sound);
   if (!entry) {
     LogWrite("audio: no sound numbered " + std::to_string(sound));
     return -1;
   }
-  const int voice = impl_->mixer.Play(sound, priority, loop, entry->recipe.kind == SoundKind::Music);
+  const int voice = impl_->mixer.Play(sound, priority, loop, entry->recipe.kind == SoundKind::Music, gain);
   if (voice >= 0) ++impl_->plays;
   return voice;
 }

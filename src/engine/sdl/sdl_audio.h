@@ -20,7 +20,7 @@ class SdlAudio final : public Audio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  int Play(SoundId sound, int priority, bool loop) override;
+  int Play(SoundId sound, int priority, bool loop, float gain) override;
   void SetGain(int target, bool isSound, float gain, int fadeMs) override;
   void SetMasterGain(float gain) override;
   void Stop(int target, bool isSound) override;

@@ -31,18 +31,23 @@ int Mixer::ChannelFor(int priority, bool music) {
   return -1;
 }
 
-int Mixer::Play(SoundId sound, int priority, bool loop, bool music) {
+int Mixer::Play(SoundId sound, int priority, bool loop, bool music, float gain) {
   const int channel = ChannelFor(priority, music);
   if (channel < 0) return -1;
   if (Active(channel)) port_.Halt(channel);
   Voice& v = voices_[static_cast<std::size_t>(channel)];
   v = Voice{};
-  if (!port_.Start(channel, sound, loop)) return -1;
-  v.handle = nextHandle_++;
   v.sound = sound;
   v.priority = priority;
   v.started = clock_.Micros();
+  v.gain.MoveTo(gain, 0, v.started);
+  // The channel's volume is set before it starts, so the mixing thread never plays it louder.
   PushVolume(channel, v.started);
+  if (!port_.Start(channel, sound, loop)) {
+    v = Voice{};
+    return -1;
+  }
+  v.handle = nextHandle_++;
   return v.handle;
 }
 

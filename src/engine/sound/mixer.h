@@ -25,7 +25,7 @@ class Mixer {
  public:
   Mixer(VoicePort& port, Clock& clock, int channels);
 
-  int Play(SoundId sound, int priority, bool loop, bool music);
+  int Play(SoundId sound, int priority, bool loop, bool music, float gain);
   void SetGain(int target, bool isSound, float gain, int fadeMs);
   void SetMasterGain(float gain);
   void Stop(int target, bool isSound);

@@ -21,20 +21,20 @@ TEST_P(SdlAudioTest, PlaysAreAcceptedAndLowPriorityGivesWay) {
   LogCapture log;
   eng::SdlAudio audio(sounds, clock, {.channels = 3, .useDevice = GetParam()});
   EXPECT_EQ(audio.HasDevice(), GetParam()) << (log.lines.empty() ? "" : log.lines.front());
-  const int music = audio.Play(3, 10, true);
-  const int low = audio.Play(0, 1, true);
-  const int mid = audio.Play(1, 5, true);
+  const int music = audio.Play(3, 10, true, 1.0f);
+  const int low = audio.Play(0, 1, true, 1.0f);
+  const int mid = audio.Play(1, 5, true, 1.0f);
   ASSERT_GE(music, 0);
   ASSERT_GE(low, 0);
   ASSERT_GE(mid, 0);
-  EXPECT_EQ(audio.Play(2, 0, false), -1);
-  const int high = audio.Play(2, 8, true);
+  EXPECT_EQ(audio.Play(2, 0, false, 1.0f), -1);
+  const int high = audio.Play(2, 8, true, 1.0f);
   ASSERT_GE(high, 0);
   EXPECT_FALSE(audio.IsPlaying(low, false));
   EXPECT_TRUE(audio.IsPlaying(mid, false));
   EXPECT_TRUE(audio.IsPlaying(3, true));
   EXPECT_EQ(audio.PlaysAccepted(), 4);
-  EXPECT_EQ(audio.Play(99, 3, false), -1);
+  EXPECT_EQ(audio.Play(99, 3, false, 1.0f), -1);
   audio.StopAll();
   EXPECT_FALSE(audio.IsPlaying(music, false));
   EXPECT_FALSE(audio.IsPlaying(high, false));
@@ -42,7 +42,7 @@ TEST_P(SdlAudioTest, PlaysAreAcceptedAndLowPriorityGivesWay) {
 
 TEST_P(SdlAudioTest, GainsClampToFullVolumeAndFollowTheMaster) {
   eng::SdlAudio audio(sounds, clock, {.channels = 4, .useDevice = GetParam()});
-  const int voice = audio.Play(0, 3, true);
+  const int voice = audio.Play(0, 3, true, 1.0f);
   audio.SetGain(0, true, 3.0f, 0);
   EXPECT_FLOAT_EQ(audio.VoiceVolume(voice), 1);
   audio.SetMasterGain(0);
@@ -64,7 +64,7 @@ TEST(SdlAudioSilent, OneShotEndsByTheClock) {
   sounds.LoadManifestText("blip 0 ms=200\n", "");
   FakeClock clock;
   eng::SdlAudio audio(sounds, clock, {.channels = 3, .useDevice = false});
-  const int voice = audio.Play(0, 3, false);
+  const int voice = audio.Play(0, 3, false, 1.0f);
   clock.AdvanceMs(150);
   EXPECT_TRUE(audio.IsPlaying(voice, false));
   clock.AdvanceMs(100);
