@@ -12,13 +12,13 @@
 #include "core/emitters.h"
 #include "core/globals.h"
 #include "core/particles.h"
-#include "engine/assets.h"
 #include "engine/headless/headless_audio.h"
 #include "engine/headless/headless_input.h"
 #include "engine/headless/headless_platform.h"
 #include "engine/headless/virtual_clock.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/world.h"
+#include "support/picture_backend.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -48,19 +48,12 @@ struct Fountain {
 };
 
 TEST(EffectsSceneTest, EveryEffectAndParticleTypeShows) {
-  eng::Assets assets;
-  assets.Load(test::AssetDir());
-  eng::WindowOptions window;
-  window.vsync = false;
-  eng::RendererOptions rendering;
-  rendering.assetDir = test::AssetDir();
-  eng::SdlBackend backend(assets.sprites, window, rendering, std::make_unique<eng::HeadlessAudio>(),
-                          std::make_unique<eng::HeadlessInput>(), std::make_unique<eng::VirtualClock>(),
-                          std::make_unique<eng::HeadlessSystem>());
+  test::PictureBackend picture;
+  eng::SdlBackend& backend = *picture.backend;
   ASSERT_TRUE(backend.Ok());
   const std::filesystem::path saves = std::filesystem::temp_directory_path() / "kelbrant_effects_scene";
   eng::WorldOptions options;
-  options.assets = &assets;
+  options.assets = &picture.assets;
   options.saveFolder = saves.string();
   eng::World world(backend, options);
   eng::SetCurrentWorld(&world);
@@ -99,7 +92,7 @@ TEST(EffectsSceneTest, EveryEffectAndParticleTypeShows) {
   Decals& decals = eng::Create<Decals>(0, 0);
   for (int f = 0; f < 6; ++f) AddBloodDecal(90 + f * 110, global.ground + 10, f);
   Decals& safe = eng::Create<Decals>(0, 0);
-  safe.SetSprite(assets.sprites.Find("safe_splat"));
+  safe.SetSprite(picture.assets.sprites.Find("safe_splat"));
   for (int f = 0; f < 6; ++f) safe.slots.push_back({760 + f * 90.0, global.ground + 30, f, 1, 999, 1});
   decals.slots.push_back({0, 0, 0, 1, 0, 0});  // one faded slot: drawn by nobody
 

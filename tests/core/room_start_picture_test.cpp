@@ -10,10 +10,9 @@
 #include "core/globals.h"
 #include "core/scenes.h"
 #include "core/services.h"
-#include "engine/assets.h"
-#include "engine/headless/headless_backend.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/world.h"
+#include "support/picture_backend.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -33,17 +32,12 @@ TEST(RoomStartPicture, ForestAtMenuZoomRendersToAPng) {
   const std::filesystem::path png = folder / "room_start_forest.png";
   std::filesystem::remove(png);
 
-  eng::Assets assets;
-  assets.Load(test::AssetDir());
-  eng::RendererOptions renderer;
-  renderer.assetDir = test::AssetDir();
-  eng::SdlBackend backend(assets.sprites, eng::WindowOptions{}, renderer, std::make_unique<eng::HeadlessAudio>(),
-                          std::make_unique<eng::HeadlessInput>(), std::make_unique<eng::VirtualClock>(),
-                          std::make_unique<eng::HeadlessSystem>());
+  test::PictureBackend picture;
+  eng::SdlBackend& backend = *picture.backend;
   ASSERT_TRUE(backend.Ok());
   eng::WorldOptions options;
   options.saveFolder = (folder / "save").string();
-  options.assets = &assets;
+  options.assets = &picture.assets;
   ResetGlobals();
   ResetServices();
   {

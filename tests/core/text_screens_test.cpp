@@ -12,6 +12,7 @@
 #include "engine/headless/headless_platform.h"
 #include "engine/headless/virtual_clock.h"
 #include "engine/sdl/sdl_backend.h"
+#include "support/picture_backend.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -47,14 +48,8 @@ void Draw(eng::Renderer& renderer, const eng::TextDraw& style, float x, float y,
 // Renders a screen's worth of texts in German and Arabic, and one filled line in each of the
 // seven languages, to a picture in the build folder for a person to look at.
 TEST(TextScreens, GermanArabicAndEveryLanguageRenderToAPicture) {
-  eng::SpriteRegistry sprites;
-  eng::WindowOptions window;
-  window.vsync = false;
-  eng::RendererOptions renderer;
-  renderer.assetDir = test::AssetDir();
-  eng::SdlBackend backend(sprites, window, renderer, std::make_unique<eng::HeadlessAudio>(),
-                          std::make_unique<eng::HeadlessInput>(), std::make_unique<eng::VirtualClock>(),
-                          std::make_unique<eng::HeadlessSystem>());
+  test::PictureBackend platform;
+  eng::SdlBackend& backend = *platform.backend;
   ASSERT_TRUE(backend.Ok());
   eng::Renderer& screen = backend.renderer();
   ASSERT_TRUE(screen.FontAvailable(0));
