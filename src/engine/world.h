@@ -18,6 +18,7 @@
 #include "engine/particles/particle_world.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/services/crash_hook.h"
 #include "engine/sprites.h"
 #include "engine/world_services.h"
 
@@ -190,17 +191,32 @@ class World {
   KindList& ListFor(int kind, KindTest test);
   void FreeSlot(Instance& inst);
   void Sweep();
+  // Runs `body`, naming `handler` for a fatal signal; an exception escaping it is reported
+  // as a crash in the kind and handler that were running.
   template <class F>
-  void RunPhase(F&& f) {
+  void Guarded(const char* handler, F&& body) {
+    RoutineScope routine(handler);
+    running_ = nullptr;
+    try {
+      body();
+    } catch (...) {
+      HandlerFailed(handler);
+    }
+  }
+  template <class F>
+  void RunPhase(const char* handler, F&& f) {
     // Instances created during the phase join from the next phase on.
     ++phaseDepth_;
-    for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
-      Instance* p = all_[i].get();
-      if (p->Live()) f(*p);
-    }
+    Guarded(handler, [&] {
+      for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
+        Instance* p = all_[i].get();
+        if (p->Live()) running_ = p, f(*p);
+      }
+    });
     --phaseDepth_;
     Sweep();
   }
+  [[noreturn]] void HandlerFailed(const char* handler) const;
   template <class T, class Pred>
   T* FindFirst(Pred&& pred) {
     KindList& list = ListFor(KindIdOf<T>(), &IsKindOf<T>);
@@ -227,7 +243,7 @@ class World {
   void Animate(Instance& inst);
   void Collide(Instance& inst);
   void DrawPasses();
-  void RunDrawPass(void (Instance::*handler)(), bool withParticles);
+  void RunDrawPass(const char* name, void (Instance::*handler)(), bool withParticles);
   void ChangeScene(int index);
   int FindScene(const std::string& name) const;
 
@@ -255,6 +271,7 @@ class World {
   int nextId_ = 100001;
   bool sweepNeeded_ = false;
   int phaseDepth_ = 0;  // memory is freed only outside every phase
+  const Instance* running_ = nullptr;  // whose handler runs now, for a crash report
 
   std::vector<Scene> scenes_;
   int current_ = -1;

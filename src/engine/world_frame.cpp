@@ -1,6 +1,9 @@
 // The frame: one fixed order of phases, each over the active instances in creation order.
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
+#include <typeinfo>
 
 #include "engine/world.h"
 
@@ -11,15 +14,15 @@ void World::Step() {
   PollInput();
   backend_.audio().Update();  // fades move on once a frame
   DeliverAsync();
-  RunPhase([](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
-  RunPhase([](Instance& i) { i.OnBeginFrame(); });
-  RunPhase([this](Instance& i) { RunTimers(i); });
-  RunPhase([this](Instance& i) { RunInputEvents(i); });
-  RunPhase([](Instance& i) { i.OnFrame(); });
-  RunPhase([this](Instance& i) { Move(i); });
-  RunPhase([this](Instance& i) { Animate(i); });
-  RunPhase([this](Instance& i) { Collide(i); });
-  RunPhase([](Instance& i) { i.OnEndFrame(); });
+  RunPhase("previous positions", [](Instance& i) { i.xprevious = i.x, i.yprevious = i.y; });
+  RunPhase("OnBeginFrame", [](Instance& i) { i.OnBeginFrame(); });
+  RunPhase("OnTimer", [this](Instance& i) { RunTimers(i); });
+  RunPhase("key and mouse events", [this](Instance& i) { RunInputEvents(i); });
+  RunPhase("OnFrame", [](Instance& i) { i.OnFrame(); });
+  RunPhase("motion", [this](Instance& i) { Move(i); });
+  RunPhase("OnAnimationEnd", [this](Instance& i) { Animate(i); });
+  RunPhase("OnCollide", [this](Instance& i) { Collide(i); });
+  RunPhase("OnEndFrame", [](Instance& i) { i.OnEndFrame(); });
   particles_.Step();
   DrawPasses();
   if (pendingScene_ >= 0) {
@@ -28,7 +31,7 @@ void World::Step() {
     ChangeScene(next);
   }
   if (endRequested_) {
-    RunPhase([](Instance& i) { i.OnGameEnd(); });
+    RunPhase("OnGameEnd", [](Instance& i) { i.OnGameEnd(); });
     ended_ = true;
   }
   ++frames_;
@@ -44,7 +47,7 @@ void World::PollInput() {
 void World::DeliverAsync() {
   for (AsyncSource* source : asyncSources_) source->Poll(async_);
   for (const AsyncEvent& event : async_.Drain()) {
-    RunPhase([&event](Instance& i) { i.OnAsync(event); });
+    RunPhase("OnAsync", [&event](Instance& i) { i.OnAsync(event); });
   }
 }
 
@@ -111,7 +114,7 @@ void World::Collide(Instance& inst) {
   }
 }
 
-void World::RunDrawPass(void (Instance::*handler)(), bool withParticles) {
+void World::RunDrawPass(const char* name, void (Instance::*handler)(), bool withParticles) {
   drawOrder_.clear();
   for (const auto& p : all_)
     if (p->Live() && p->visible) drawOrder_.push_back(p.get());
@@ -125,23 +128,30 @@ void World::RunDrawPass(void (Instance::*handler)(), bool withParticles) {
   auto nextSystem = systemOrder_.begin();
   ++phaseDepth_;
   // Instances created while drawing join from the next pass on.
-  for (Instance* p : drawOrder_) {
-    for (; nextSystem != systemOrder_.end() && nextSystem->first > p->depth; ++nextSystem) nextSystem->second->Draw(renderer);
-    if (p->Live() && p->visible) (p->*handler)();
-  }
+  Guarded(name, [&] {
+    for (Instance* p : drawOrder_) {
+      for (; nextSystem != systemOrder_.end() && nextSystem->first > p->depth; ++nextSystem) nextSystem->second->Draw(renderer);
+      if (p->Live() && p->visible) running_ = p, (p->*handler)();
+    }
+  });
   for (; nextSystem != systemOrder_.end(); ++nextSystem) nextSystem->second->Draw(renderer);
   --phaseDepth_;
   Sweep();
+}
+
+void World::HandlerFailed(const char* handler) const {
+  const std::string routine = running_ ? DemangledName(typeid(*running_)) + "." + handler : std::string(handler);
+  detail::CrashFromException(routine, std::current_exception());
 }
 
 void World::DrawPasses() {
   const Scene* scene = CurrentScene();
   Renderer& r = backend_.renderer();
   r.BeginFrame(view_, scene ? scene->background : kBlack);
-  RunDrawPass(&Instance::OnDraw, true);
-  RunDrawPass(&Instance::OnDrawEnd, false);
+  RunDrawPass("OnDraw", &Instance::OnDraw, true);
+  RunDrawPass("OnDrawEnd", &Instance::OnDrawEnd, false);
   r.BeginScreenLayer(view_.w, view_.h);
-  RunDrawPass(&Instance::OnDrawScreen, false);
+  RunDrawPass("OnDrawScreen", &Instance::OnDrawScreen, false);
   r.EndFrame();
 }
 

@@ -51,21 +51,24 @@ float World::SceneHeight() const { return current_ < 0 ? options_.sceneHeight : 
 
 void World::ChangeScene(int index) {
   if (current_ >= 0) {
-    RunPhase([](Instance& i) { i.OnSceneEnd(); });
+    RunPhase("OnSceneEnd", [](Instance& i) { i.OnSceneEnd(); });
     // Left behind without destroy handlers; only their clean-up runs.
-    for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
-      Instance& inst = *all_[i];
-      if (inst.persistent || inst.destroyed_) continue;
-      FreeSlot(inst);
-      inst.OnCleanUp();
-    }
+    Guarded("OnCleanUp", [this] {
+      for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
+        Instance& inst = *all_[i];
+        if (inst.persistent || inst.destroyed_) continue;
+        FreeSlot(inst);
+        running_ = &inst;
+        inst.OnCleanUp();
+      }
+    });
     Sweep();
   }
   current_ = index;
   view_ = scenes_[index].view;
-  if (scenes_[index].create) scenes_[index].create(*this);
+  if (scenes_[index].create) Guarded("scene creation code", [&] { scenes_[index].create(*this); });
   Sweep();
-  RunPhase([](Instance& i) { i.OnSceneStart(); });
+  RunPhase("OnSceneStart", [](Instance& i) { i.OnSceneStart(); });
 }
 
 }  // namespace eng

@@ -90,12 +90,7 @@ void DeliverWithStack(std::string_view routine, std::string_view message, std::s
   Deliver({routine, message, longMessage, views, -1, false});
 }
 
-std::string TypeName(const std::type_info* type) {
-  if (!type) return "unknown type";
-  int status = -1;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), std::free);
-  return status == 0 && name ? name.get() : type->name();
-}
+std::string TypeName(const std::type_info* type) { return type ? DemangledName(*type) : "unknown type"; }
 
 // The text of an exception and "<type>: <text>".
 std::pair<std::string, std::string> Describe(std::exception_ptr error) {
@@ -181,6 +176,12 @@ void OnFatalSignal(int signal, siginfo_t* info, void*) {
 }
 
 }  // namespace
+
+std::string DemangledName(const std::type_info& type) {
+  int status = -1;
+  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+  return status == 0 && name ? name.get() : type.name();
+}
 
 CrashWriter& CrashWriter::Put(std::string_view text) {
   while (!text.empty()) {

@@ -3,7 +3,9 @@
 #include <exception>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 namespace eng {
@@ -67,6 +69,9 @@ class RoutineScope {
  private:
   std::string_view previous_;
 };
+
+// A type's name as written in code ("Wolf", "eng::Instance"), for naming the routine that failed.
+std::string DemangledName(const std::type_info& type);
 
 namespace detail {
 [[noreturn]] void CrashFromException(std::string_view routine, std::exception_ptr error);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "service_fixtures.h"
+#include "support/sim.h"
 
 namespace {
 
@@ -159,6 +160,40 @@ TEST_F(CrashHookTest, WithoutAHandlerTheReportGoesToTheDebugOutput) {
         eng::GuardedCall("Wolf.OnDestroy", [] { throw std::runtime_error("no handler"); });
       },
       ::testing::ExitedWithCode(eng::kCrashExitCode), "Wolf.OnDestroy: no handler");
+}
+
+struct Stumbler : eng::Instance {
+  void OnFrame() override { throw std::runtime_error("tripped over a stump"); }
+};
+struct Smudger : eng::Instance {
+  void OnDraw() override { *reinterpret_cast<volatile int*>(std::uintptr_t{16}) = 1; }
+};
+
+TEST_F(CrashHookTest, AWorldHandlerThatFailsIsNamedInTheReport) {
+  const std::string saves = temp.path().string();
+  EXPECT_EXIT(
+      {
+        Install();
+        sim::Sim s(1, saves);
+        s.world().Create<Stumbler>(0, 0);
+        s.Step();
+      },
+      ::testing::ExitedWithCode(eng::kCrashExitCode), "");
+  Report thrown = Read();
+  EXPECT_TRUE(thrown.Has("Stumbler.OnFrame\n")) << thrown.text;
+  EXPECT_TRUE(thrown.Has("message=tripped over a stump\n")) << thrown.text;
+
+  EXPECT_EXIT(
+      {
+        Install();
+        sim::Sim s(1, saves);
+        s.world().Create<Smudger>(0, 0);
+        s.Step();
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  Report signalled = Read();
+  EXPECT_TRUE(signalled.Has("routine=OnDraw\n")) << signalled.text;
+  EXPECT_TRUE(signalled.Has("context=signal")) << signalled.text;
 }
 
 TEST(CrashWriter, WritesTextsLongerThanItsBuffer) {
