@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/letterbox.h"
+
 namespace eng {
 namespace {
 template <class List, class Value>
@@ -26,15 +28,19 @@ void InputState::Update(const InputSnapshot& snapshot, const View& view, int win
   snap_ = snapshot;
   if (snap_.appPaused) appPaused_ = true;
   if (snap_.appResumed) appPaused_ = false;
-  const double sx = windowWidth > 0 ? view.w / windowWidth : 1.0;
-  const double sy = windowHeight > 0 ? view.h / windowHeight : 1.0;
-  screenX_ = snap_.mouseX * sx;
-  screenY_ = snap_.mouseY * sy;
+  // The inverse of the renderer's letterbox, so a point lands on what is drawn under it.
+  Letterbox port{0, 0, view.w, view.h};
+  if (windowWidth > 0 && windowHeight > 0) {
+    port = FitView(view.w, view.h, static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+  }
+  const double sx = port.w > 0 ? view.w / port.w : 1.0, sy = port.h > 0 ? view.h / port.h : 1.0;
+  screenX_ = (snap_.mouseX - port.x) * sx;
+  screenY_ = (snap_.mouseY - port.y) * sy;
   mouseX_ = view.x + screenX_;
   mouseY_ = view.y + screenY_;
   for (int i = 0; i < kMaxTouches; ++i) {
     const auto& t = snap_.touches[i];
-    touches_[i] = Touch{t.held, t.pressed, t.released, view.x + t.x * sx, view.y + t.y * sy};
+    touches_[i] = Touch{t.held, t.pressed, t.released, view.x + (t.x - port.x) * sx, view.y + (t.y - port.y) * sy};
   }
 }
 

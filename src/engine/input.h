@@ -12,7 +12,7 @@ class InputState {
     double x = 0, y = 0;  // scene coordinates
   };
 
-  // Maps the window onto the view: the view fills the whole window.
+  // Maps window pixels onto the view as the renderer shows it: letterboxed, ratio kept.
   void Update(const InputSnapshot& snapshot, const View& view, int windowWidth, int windowHeight);
 
   // key::Any asks about any key.

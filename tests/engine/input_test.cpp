@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "support/sim.h"
@@ -39,6 +40,35 @@ TEST(Input, MouseAndTouchMapThroughTheViewOntoSceneAndScreenLayer) {
   EXPECT_DOUBLE_EQ(in.TouchDevice(1).y, 122);
   EXPECT_FALSE(in.TouchDevice(0).held);
   EXPECT_FALSE(in.TouchDevice(7).held);
+}
+
+TEST(Input, AWindowOfAnotherShapeMapsThroughTheLetterboxTheRendererDraws) {
+  struct Case {
+    int windowW, windowH;
+    float mouseX, mouseY;  // window pixels
+    double screenX, screenY;
+  };
+  const Case cases[] = {
+      {1280, 800, 640, 400, 640, 360},   // bars above and below
+      {1280, 800, 0, 40, 0, 0},          // the view's top-left corner
+      {1600, 720, 160, 0, 0, 0},         // bars left and right
+      {1600, 720, 1440, 720, 1280, 720}, // the view's bottom-right corner
+      {640, 720, 320, 360, 640, 360},    // scaled down, bars above and below
+  };
+  for (const Case& c : cases) {
+    sim::Sim s;
+    s.backend().headlessWindow().SetSize(c.windowW, c.windowH);
+    s.world().view() = {100, 50, 1280, 720};
+    s.MoveMouse(c.mouseX, c.mouseY);
+    s.Touch(0, c.mouseX, c.mouseY);
+    s.Step();
+    const auto& in = s.world().input();
+    const std::string where = std::to_string(c.windowW) + "x" + std::to_string(c.windowH);
+    EXPECT_NEAR(in.ScreenMouseX(), c.screenX, 1e-3) << where;
+    EXPECT_NEAR(in.ScreenMouseY(), c.screenY, 1e-3) << where;
+    EXPECT_NEAR(in.MouseX(), 100 + c.screenX, 1e-3) << where;
+    EXPECT_NEAR(in.TouchDevice(0).y, 50 + c.screenY, 1e-3) << where;
+  }
 }
 
 TEST(Input, PadsReportOnlyWhenConnected) {

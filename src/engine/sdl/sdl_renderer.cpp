@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/letterbox.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/sdl/sprite_art.h"
@@ -66,11 +67,9 @@ void SdlRenderer::BeginFrame(const View& view, Color clear) {
   frameOpen_ = true;
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-  // Letterbox: the view keeps its ratio and is centred in the output.
-  const float vw = std::max(view.w, 1.0f), vh = std::max(view.h, 1.0f);
-  const float scale = std::min(ow / vw, oh / vh);
-  viewPort_ = {(ow - vw * scale) / 2, (oh - vh * scale) / 2, vw * scale, vh * scale};
-  map_ = {view.x, view.y, vw, vh, viewPort_};
+  const Letterbox port = FitView(view.w, view.h, static_cast<float>(ow), static_cast<float>(oh));
+  viewPort_ = {port.x, port.y, port.w, port.h};
+  map_ = {view.x, view.y, std::max(view.w, 1.0f), std::max(view.h, 1.0f), viewPort_};
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
