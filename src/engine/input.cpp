@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/letterbox.h"
 
@@ -12,6 +13,13 @@ bool Holds(const List& list, Value v) {
 }
 bool ValidKey(int key) { return key >= 0 && key < key::Count; }
 }  // namespace
+
+float ApplyDeadZone(float value, float deadZone) {
+  const float zone = std::clamp(deadZone, 0.0f, 0.99f);
+  const float size = std::abs(value);
+  if (size <= zone) return 0;
+  return std::copysign(std::min(1.0f, (size - zone) / (1 - zone)), value);
+}
 
 void ClearTransientInput(InputSnapshot& s) {
   s.keysPressed.clear();

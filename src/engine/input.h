@@ -52,6 +52,10 @@ class InputState {
   std::array<Touch, kMaxTouches> touches_{};
 };
 
+// A stick value (-1..1) with its dead zone cut out and the rest stretched back to -1..1.
+// Input sources apply it, each with the pad's own dead zone.
+float ApplyDeadZone(float value, float deadZone);
+
 // The part of a snapshot that describes one poll only; the world clears it before polling.
 void ClearTransientInput(InputSnapshot& snapshot);
 

@@ -85,8 +85,13 @@ TEST(Input, PadsReportOnlyWhenConnected) {
   EXPECT_DOUBLE_EQ(in.PadAxisValue(2, eng::PadAxis::LeftX), -0.5);
   EXPECT_FALSE(in.PadConnected(0));
   s.ReleasePad(2, eng::PadButton::Start);
+  s.backend().input().SetPadDeadZone(2, 0.2f);
+  s.backend().script().SetPadAxis(2, eng::PadAxis::LeftY, 0.1f);
   s.Step();
   EXPECT_TRUE(s.world().input().PadReleased(2, eng::PadButton::Start));
+  // The pad's dead zone is cut out of its sticks, as on a real pad.
+  EXPECT_DOUBLE_EQ(s.world().input().PadAxisValue(2, eng::PadAxis::LeftY), 0);
+  EXPECT_NEAR(s.world().input().PadAxisValue(2, eng::PadAxis::LeftX), -0.375, 1e-6);
 }
 
 struct Button : eng::Instance {

@@ -28,6 +28,9 @@ void HeadlessInput::Poll(InputSnapshot& out) {
   }
   for (auto& s : due) s.action(*this);
   out = next_;
+  for (int p = 0; p < kMaxGamepads; ++p) {
+    for (float& axis : out.pads[p].axes) axis = ApplyDeadZone(axis, deadZones_[p]);
+  }
   ClearTransientInput(next_);
 }
 

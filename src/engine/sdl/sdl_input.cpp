@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_key_map.h"
 
@@ -23,13 +24,6 @@ void SetButton(bool down, Button button, bool& held, std::vector<Button>& presse
 }
 
 }  // namespace
-
-float ApplyDeadZone(float value, float deadZone) {
-  const float zone = std::clamp(deadZone, 0.0f, 0.99f);
-  const float size = std::abs(value);
-  if (size <= zone) return 0;
-  return std::copysign(std::min(1.0f, (size - zone) / (1 - zone)), value);
-}
 
 struct SdlInput::Impl {
   struct PadSlot {

@@ -2,11 +2,9 @@
 #include <memory>
 
 #include "engine/backend.h"
+#include "engine/input.h"
 
 namespace eng {
-
-// A stick value (-1..1) with its dead zone cut out and the rest stretched back to -1..1.
-float ApplyDeadZone(float value, float deadZone);
 
 // Keyboard, mouse, touch and gamepads from SDL's event queue. Pads may come and go at any
 // time; each takes the first free of the four slots and keeps it until it is unplugged.
