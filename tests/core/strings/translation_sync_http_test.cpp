@@ -55,7 +55,7 @@ TEST(TranslationSyncHttp, ServedSheetsRegenerateTheFilesAndAMissingSheetIsLogged
   EXPECT_EQ(sync_test::ReadFile(root.path() / StringTextFilePath("pt")),
             "label_back|Voltar|\nlabel_combo|% de Golpes no Combo|\n");
   EXPECT_NE(sync_test::ReadFile(root.path() / StringTableSourcePath("pt"))
-                .find("{\"label_combo\", \"% de Golpes no Combo\"},"),
+                .find("\ttable.emplace(\"label_combo\", \"% de Golpes no Combo\");\n"),
             std::string::npos);
   const std::string keys = sync_test::ReadFile(root.path() / kStringKeysPath);
   EXPECT_LT(keys.find("string_label_combo("), keys.find("string_label_back("));
