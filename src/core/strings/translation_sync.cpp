@@ -81,9 +81,11 @@ void TranslationsSync(TranslationSyncState& state) {
 
 void TranslationParseKeyData(const TranslationSyncState& state, std::string_view csv) {
   const LogScope scope("TranslationParseKeyData");
+  // Counted as the body's line-feed pieces, so a quoted line break counts too.
+  const auto lines = std::count(csv.begin(), csv.end(), '\n') + 1;
+  Log("Lines: " + std::to_string(lines), true, state.owner);
   const std::optional<CsvRows> rows = ParseSheet(csv, "EN");
   if (!rows) return;
-  Log("Lines: " + std::to_string(rows->size()), true, state.owner);
   const std::vector<KeyText> keys = ParseKeySheet(*rows);
   if (!keys.empty()) TranslationWriteKeys(state.outputRoot, keys);
 }

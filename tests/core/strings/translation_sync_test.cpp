@@ -88,7 +88,7 @@ TEST(TranslationSync, WholeSyncWritesKeysThenEachLanguageInAnyOrder) {
   EXPECT_EQ(ReadFile(f.Out(kStringKeysPath)).find("// String Macros\n"), 0u);
   const std::string keys = ReadFile(f.Out(kStringKeysPath));
   EXPECT_LT(keys.find("string_label_combo("), keys.find("string_label_back("));
-  EXPECT_TRUE(log.Has("Lines: 3"));
+  EXPECT_TRUE(log.Has("Lines: 4"));  // the final line feed ends an empty line
   EXPECT_TRUE(log.Has("SYNC! 2"));
   EXPECT_EQ(f.urls, (std::vector<std::string>{f.Sheet("EN"), f.Sheet("EN"), f.Sheet("PT")}));
   EXPECT_EQ(f.state.languages[0].request, 11);
@@ -118,7 +118,7 @@ TEST(TranslationSync, LogLinesFollowTheSyncWithTheCallingChain) {
   TranslationHandleResult(f.state, Result(12, 0, kPtSheet));
   EXPECT_EQ(log.lines(),
             "TranslationRequestSheet -> " + f.Sheet("EN") + "\n"
-            "TranslationParseKeyData -> Lines: 3\n"
+            "TranslationParseKeyData -> Lines: 4\n"
             "TranslationWriteKeys\n"
             "TranslationWriteKeys -> " + f.Out(kStringKeysPath).string() + "\n"
             "SYNC! 2\n"
