@@ -4,6 +4,7 @@
 
 #include "core/config.h"
 #include "core/edition.h"
+#include "core/input_pad.h"
 #include "core/scenes.h"
 #include "core/translation.h"
 
@@ -14,11 +15,9 @@ bool LoadingAxes::AnyInput() const {
     if (key != eng::key::Escape) return true;
   if (Release("zuvo")) return false;
   using eng::PadButton;
-  for (int pad = 0; pad < eng::kMaxGamepads; ++pad) {
-    for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
-                        PadButton::ShoulderR}) {
-      if (input.PadPressed(pad, b)) return true;
-    }
+  for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
+                      PadButton::ShoulderR}) {
+    if (GamePadPressed(*this, b)) return true;
   }
   return false;
 }

@@ -111,6 +111,27 @@ TEST(Startup, AKeyMovesOnOnceLoadedButEscapeDoesNot) {
   EXPECT_EQ(game.world().FrameCount(), 33);
 }
 
+// The splash listens to the player's pad (slot 0) only: its face buttons and upper shoulders.
+TEST(Startup, ThePlayersPadButtonsMoveOnOnceLoaded) {
+  using B = eng::PadButton;
+  for (auto [button, movesOn] : {std::pair{B::Face1, true}, std::pair{B::Face2, true}, std::pair{B::Face3, true},
+                                 std::pair{B::Face4, true}, std::pair{B::ShoulderL, true},
+                                 std::pair{B::ShoulderR, true}, std::pair{B::Start, false}}) {
+    sim::GameSim game;
+    game.ConnectPad(1);  // takes slot 0
+    game.ConnectPad(2);  // slot 1: a second player's pad
+    game.Step();
+    game.Boot();
+    game.Step(31);
+    game.PressPad(2, button);
+    game.Step(2);
+    EXPECT_EQ(game.Scene(), kRoomSplash) << "another slot's pad";
+    game.PressPad(1, button);
+    game.Step(1);
+    EXPECT_EQ(game.Scene() == kRoomStart, movesOn) << static_cast<int>(button);
+  }
+}
+
 TEST(Startup, BeforeLoadedNoInputMovesOn) {
   sim::GameSim game;
   game.Boot();
