@@ -59,7 +59,8 @@ void ReadSettingsTail(const eng::IniFile& ini, Config& config) {
   config.padScheme[0] = ReadWord(ini, kSettings, "scheme", "yxab", {"yxab", "shoulders + AB"});
   config.gjUser = ini.ReadText(kSettings, "gjUser", "");
   config.gjToken = ini.ReadText(kSettings, "gjToken", "");
-  global.tutorial = ReadWhole(ini, kSettings, "tutorial", 1, 0, 1);
+  // Only a stored 1 means the tutorial is still to come; any other number means it was seen.
+  global.tutorial = ReadFlag(ini, kSettings, "tutorial", true) ? 1 : 0;
   global.music = ini.ReadNumber(kSettings, "music", 1) != 0;
   global.sounds = ini.ReadNumber(kSettings, "sounds", 1) != 0;
   config.lastSkinDir = ini.ReadText(kSettings, "lastSkinDir", "");

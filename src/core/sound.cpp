@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kEffectPriority = 3, kLegacyEffectPriority = 10, kMusicPriority = 10;
 constexpr double kEffectScale = 5, kMusicScale = 0.4;
-constexpr double kCommonGain = 0.1, kFeedbackGain = 0.15;
+constexpr double kCommonGain = 0.1, kFeedbackGain = 0.15, kFullGain = 1;
 constexpr double kStandardSoundLevel = 0.7, kStandardMusicLevel = 0.4;
 constexpr int kMusicFadeMs = 60;
 // Levels step by 0.1, so a small tolerance lands repeated steps exactly on 0.
@@ -66,8 +66,9 @@ void PlaySoundAtGain(eng::SoundId sound, double gain) {
     TheAudio().Play(sound, kLegacyEffectPriority, false, 1.0f);
     return;
   }
-  // The gain belongs to this play's voice alone; the mixer holds it at full volume at most.
-  TheAudio().Play(sound, kEffectPriority, false, static_cast<float>(gain * level * kEffectScale));
+  // The gain belongs to this play's voice alone, and never asks for more than full volume.
+  const double played = std::min(gain * level * kEffectScale, kFullGain);
+  TheAudio().Play(sound, kEffectPriority, false, static_cast<float>(played));
 }
 
 eng::SoundId ChooseStrikeSound() {

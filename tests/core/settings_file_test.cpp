@@ -259,7 +259,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditedCase{"languageUnknown", "language = xx", [] { return Cfg().language; }, "es"},
         EditedCase{"languageCase", "language = DE", [] { return Cfg().language; }, "es"},
         EditedCase{"languageKnown", "language = it", [] { return Cfg().language; }, "it"},
-        EditedCase{"tutorialHuge", "tutorial = 1e300", [] { return Num(global.tutorial); }, "1.000000"},
+        EditedCase{"tutorialHuge", "tutorial = 1e300", [] { return Num(global.tutorial); }, "0.000000"},
+        EditedCase{"tutorialTwo", "tutorial = 2", [] { return Num(Cfg().showTutorial); }, "0.000000"},
+        EditedCase{"tutorialOne", "tutorial = 1", [] { return Num(Cfg().showTutorial); }, "1.000000"},
         EditedCase{"pirateBoard", "level = levelPirateShip", [] { return Cfg().leadTable; }, "lead_forest_201901"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -102,7 +102,8 @@ TEST_P(EffectGain, IsBaseTimesLevelTimesFiveOnThePlayItself) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EffectGain,
                          ::testing::Values(GainCase{0.7, 0.1, 0.35}, GainCase{1, 0.1, 0.5}, GainCase{0.3, 0.15, 0.225},
-                                           GainCase{0.2, 0.05, 0.05}, GainCase{0, 0.6, 0}));
+                                           GainCase{0.2, 0.05, 0.05}, GainCase{0, 0.6, 0},
+                                           GainCase{1, 0.6, 1}, GainCase{0.5, 0.5, 1}));
 
 TEST_F(SoundTest, EachPlayKeepsItsOwnGainWhileALaterCopySounds) {
   Boot();
