@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/config.h"
 #include "core/game_control.h"
 #include "core/translation.h"
@@ -196,6 +198,7 @@ TEST(Startup, ABrowserBuildWaitsForAClick) {
 
 TEST(Startup, LoadingScreenDrawsTheTapPromptInTheLanguageOnceLoaded) {
   sim::GameSim game;
+  game.AddBoxSprite("loading_axes", -64, -64, 64, 64);
   game.Boot();
   const std::string prompt = _s("info_tap_anything");
   ASSERT_EQ(prompt.find("(!)"), std::string::npos) << "the language was loaded at the splash";
@@ -204,7 +207,17 @@ TEST(Startup, LoadingScreenDrawsTheTapPromptInTheLanguageOnceLoaded) {
       if (call.type == eng::DrawCall::Type::Text && call.utf8 == prompt) return true;
     return false;
   };
-  game.Step(29);
+  auto axeAngle = [&] {
+    for (const auto& call : game.draws())
+      if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == game.world().sprites().Find("loading_axes"))
+        return std::optional<float>(call.sprite.angle);
+    return std::optional<float>();
+  };
+  game.Step(28);
+  const std::optional<float> before = axeAngle();
+  game.Step(1);
+  ASSERT_TRUE(before && axeAngle()) << "the axe turns while loading";
+  EXPECT_LT(*axeAngle(), *before);
   EXPECT_FALSE(prompted());
   game.Step(1);
   EXPECT_TRUE(prompted());
