@@ -1,5 +1,6 @@
 #include "core/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/scenery_props.h"
@@ -87,7 +88,15 @@ void Camera::OnEndFrame() {
 }
 
 void Camera::OnDraw() {
-  if (sceneBackdrop != eng::kNoSprite) eng::DrawSprite(sceneBackdrop, 0, 0, 0);
+  const eng::SpriteInfo* picture = eng::TheWorld().sprites().Get(sceneBackdrop);
+  if (!picture || picture->width <= 0 || picture->height <= 0) return;
+  // A full-screen picture: on a view of another shape it grows, keeping its own, until it
+  // covers the view, so no black bands show above and below it.
+  const eng::View& view = eng::SceneView();
+  const double scale = std::max({1.0, double{view.w} / picture->width, double{view.h} / picture->height});
+  const double x = view.x + (view.w - picture->width * scale) / 2;
+  const double y = view.y + (view.h - picture->height * scale) / 2;
+  eng::DrawSpriteExt(sceneBackdrop, 0, x, y, scale, scale, 0, eng::kWhite, 1);
 }
 
 void CameraZoom(double target, bool now) {

@@ -15,6 +15,13 @@ std::int64_t ClockMicros() { return eng::TheWorld().backend().clock().Micros(); 
 
 std::int64_t Millis(double seconds) { return std::llround(seconds * 1000); }
 
+// The counted microseconds in whole ms, the elapsed part rounded up: a timer counting up
+// rounds up, one counting down rounds down.
+std::int64_t WholeMillis(std::int64_t micros, int dir) {
+  const std::int64_t down = micros / 1000 - (micros % 1000 < 0 ? 1 : 0);
+  return dir > 0 && micros % 1000 != 0 ? down + 1 : down;
+}
+
 // The text of the time; while counting, a few random milliseconds keep the last digits moving.
 void RefreshText(Timer& self) {
   std::int64_t shown = self.time;
@@ -55,7 +62,7 @@ void TimerUpdate(Timer& self) {
   const std::int64_t now = ClockMicros();
   self.micros_ += self.dir * (now - self.lastTimer);
   self.lastTimer = now;
-  self.time = self.micros_ / 1000;
+  if (self.dir != 0) self.time = WholeMillis(self.micros_, self.dir);
   RefreshText(self);
 }
 
@@ -78,7 +85,7 @@ void Timer::OnBeginFrame() {
   wasPaused = false;
   if (delay <= 0 || --delay > 0) return;
   TimerUpdate(*this);
-  const bool ranOut = dir == -1 && time <= limit;
+  const bool ranOut = dir == -1 && time <= 0;
   const bool passedLimit = dir == 1 && limit != 0 && time > limit;
   if (!ranOut && !passedLimit) {
     delay = updateFreq;
@@ -86,7 +93,7 @@ void Timer::OnBeginFrame() {
   }
   delay = 0;
   dir = 0;
-  SetTime(limit);
+  SetTime(ranOut ? 0 : limit);
   if (endCallback) endCallback();
   TimerUpdate(*this);
 }

@@ -31,7 +31,7 @@ class Timer : public eng::Instance {
   friend void TimerStop(Timer&);
   friend void TimerAdd(double);
   void SetTime(std::int64_t milliseconds);
-  // Whole microseconds counted, so an update never rounds: `time` is this over 1000.
+  // Whole microseconds counted, so rounding to `time` happens once and never drifts.
   std::int64_t micros_ = 0;
 };
 

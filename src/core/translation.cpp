@@ -22,6 +22,7 @@ void StartTranslationSync(Config& config) {
   for (const Language& language : config.languages) sync.languages.push_back({language.ID, language.doc, -1});
   sync.sheetHost = settings.sheetHost;
   sync.outputRoot = settings.outputRoot;
+  sync.owner = &config;
   sync.request = [](const std::string& url) { return eng::TheWorld().services().http().HttpGet(url); };
   TranslationSyncStart(sync, settings.sheetDoc);
   config.reqStringKeys = sync.reqStringKeys;

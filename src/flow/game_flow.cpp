@@ -2,6 +2,7 @@
 
 #include "combat/player.h"
 #include "core/config.h"
+#include "core/effects.h"
 #include "core/game_control.h"
 #include "core/globals.h"
 #include "core/scenes.h"
@@ -9,6 +10,8 @@
 #include "frontend/pause.h"
 
 void GameStart(const std::string& mode) {
+  eng::Create<Shadows>(0, 0);
+  eng::Create<Decals>(0, 0);
   global.wasRevived = global.scoreSaved = false;
   global.kills = global.killsSession = 0;
   global.bestCombo = 0;

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/run_timer.h"
 #include "core/screen.h"
+#include "flow/foreground.h"
 #include "frontend/ads.h"
 #include "frontend/interface_props.h"
 #include "frontend/menus.h"
@@ -20,6 +21,7 @@ void PauseGame() {
     eng::DeactivateAllExcept<GameControl>();
     eng::Activate<Config>();
     eng::Activate<Camera>();
+    eng::Activate<Foreground>();
     eng::Activate<StatsManager>();
     eng::Activate<UserContent>();
     eng::Activate<Menu>();

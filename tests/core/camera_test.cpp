@@ -4,8 +4,11 @@
 
 #include "booted_game.h"
 #include "combat/scenery_props.h"
+#include "core/globals.h"
 #include "core/scenes.h"
+#include "flow/foreground.h"
 #include "flow/platform.h"
+#include "frontend/pause.h"
 
 namespace {
 
@@ -78,6 +81,7 @@ TEST(CameraShakeTest, RaisesNeverLowersAndOnlyPushesRightAndDown) {
 
 TEST(CameraScenes, MenuShowsTheForestAndFightsPlaceTheLevelsProps) {
   sim::GameSim sim;
+  booted::LoadSprites(sim);
   Config& config = booted::Boot(sim, kRoomConfig);
   Camera& camera = *eng::First<Camera>();
   config.level = "levelPirateShip";
@@ -96,6 +100,7 @@ TEST(CameraScenes, MenuShowsTheForestAndFightsPlaceTheLevelsProps) {
   EXPECT_EQ(camera.deadZone[0], -1);
   EXPECT_EQ(camera.ID, "levelForest");
   EXPECT_EQ(config.level, "levelForest");
+  ASSERT_NE(camera.bg, eng::kNoSprite);
   EXPECT_EQ(camera.bg, sim.world().sprites().Find("bg_forest"));
   EXPECT_EQ(eng::Count<Branch>(), 0) << "props belong to fights";
 
@@ -123,13 +128,61 @@ TEST(CameraScenes, MenuShowsTheForestAndFightsPlaceTheLevelsProps) {
   EXPECT_EQ(eng::Count<LampPost>(), 0);
 }
 
+TEST(CameraScenes, SplashPictureCoversAViewOfAnyShape) {
+  for (const auto& [displayW, displayH] : {std::pair{1920, 1080}, std::pair{1280, 800}, std::pair{1280, 1024}}) {
+    sim::GameSim sim;
+    booted::LoadSprites(sim);
+    sim.backend().headlessWindow().SetDisplaySize(displayW, displayH);
+    sim.Boot();
+    sim.Step(2);
+    ASSERT_EQ(sim.Scene(), kRoomSplash);
+    const eng::SpriteId splash = sim.world().sprites().Find("splash");
+    ASSERT_NE(splash, eng::kNoSprite);
+    const eng::SpriteInfo& picture = *sim.world().sprites().Get(splash);
+    const eng::View& view = eng::SceneView();
+    int drawn = 0;
+    for (const eng::DrawCall& call : sim.draws()) {
+      if (call.type != eng::DrawCall::Type::Sprite || call.sprite.sprite != splash) continue;
+      ++drawn;
+      const eng::SpriteDraw& d = call.sprite;
+      EXPECT_FLOAT_EQ(d.xscale, d.yscale) << displayW << "x" << displayH << " keeps its shape";
+      EXPECT_LE(d.x, view.x + 1e-3) << displayW << "x" << displayH;
+      EXPECT_LE(d.y, view.y + 1e-3) << displayW << "x" << displayH;
+      EXPECT_GE(d.x + picture.width * d.xscale, view.x + view.w - 1e-3) << displayW << "x" << displayH;
+      EXPECT_GE(d.y + picture.height * d.yscale, view.y + view.h - 1e-3) << displayW << "x" << displayH;
+    }
+    EXPECT_EQ(drawn, 1) << displayW << "x" << displayH;
+  }
+}
+
+TEST(CameraScenes, CameraAndForegroundKeepDrawingThroughAPause) {
+  sim::GameSim sim;
+  booted::LoadSprites(sim);
+  booted::Boot(sim, kRoomGame);
+  PauseGame();
+  ASSERT_TRUE(global.pause);
+  sim.Step();
+  // Queries see active instances only.
+  EXPECT_NE(eng::First<Camera>(), nullptr);
+  EXPECT_NE(eng::First<Foreground>(), nullptr);
+  const eng::SpriteId front = sim.world().sprites().Find("bg_forest_front");
+  ASSERT_NE(front, eng::kNoSprite);
+  int drawn = 0;
+  for (const eng::DrawCall& call : sim.draws())
+    if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == front) ++drawn;
+  EXPECT_EQ(drawn, 1) << "the forest's near layer stays on screen behind the pause menu";
+}
+
 TEST(CameraScenes, SplashShowsTheEditionsPicture) {
   for (const char* release : {"steam", "bralorpine"}) {
     sim::GameSim sim;
+    booted::LoadSprites(sim);
     sim.Boot(sim::Edition(release));
     const Camera& camera = *eng::First<Camera>();
-    EXPECT_EQ(camera.sceneBackdrop,
-              sim.world().sprites().Find(std::string(release) == "bralorpine" ? "splash_bralorpine" : "splash"));
+    const eng::SpriteId expected =
+        sim.world().sprites().Find(std::string(release) == "bralorpine" ? "splash_bralorpine" : "splash");
+    ASSERT_NE(expected, eng::kNoSprite) << release;
+    EXPECT_EQ(camera.sceneBackdrop, expected) << release;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/player.h"
 #include "core/config.h"
+#include "core/effects.h"
 #include "core/game_control.h"
 #include "core/input_pad.h"
 #include "core/settings_file.h"
@@ -132,6 +133,17 @@ INSTANTIATE_TEST_SUITE_P(States, SceneEndBanking,
                          ::testing::Values(BankCase{"aliveRunning", false, false, 7},
                                            BankCase{"paused", true, false, 0}, BankCase{"dead", false, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FightStart, EachFightHasOneShadowsAndOneDecals) {
+  sim::GameSim game;
+  EnterFight(game);
+  EXPECT_EQ(game.Count<Shadows>(), 1);
+  EXPECT_EQ(game.Count<Decals>(), 1);
+  eng::GotoScene(kRoomGame);
+  game.Step();
+  EXPECT_EQ(game.Count<Shadows>(), 1);
+  EXPECT_EQ(game.Count<Decals>(), 1);
+}
 
 TEST(SceneEnd, LeavingTheBallGameResetsTheGame) {
   sim::GameSim game;

@@ -5,6 +5,8 @@
 #include "booted_game.h"
 #include "combat/player.h"
 #include "core/scenes.h"
+#include "core/settings_file.h"
+#include "engine/services/ini_file.h"
 #include "support/sim.h"
 
 namespace {
@@ -106,8 +108,13 @@ TEST(PlayerControlsTest, EveryInputInFightsAndTheMainScenesStoredChoiceElsewhere
 TEST(PlayerControlsTest, SetStoresSavesAndOnlyPadSchemesMoveThePadSlot) {
   sim::GameSim sim;
   Config& config = booted::Boot(sim, kRoomConfig);
-  SetPlayerControls(1, 2);
-  EXPECT_EQ(config.schemes[1], 2) << "stored with no pig";
+  SetPlayerControls(1, 3);
+  EXPECT_EQ(config.schemes[1], 3) << "stored with no pig";
+  {
+    eng::IniFile ini;
+    ASSERT_TRUE(SettingsFileOpen(ini));
+    EXPECT_EQ(ini.ReadNumber("settings", "p2scheme", -1), 3) << "and saved";
+  }
   Player& pig = eng::Create<Player>(0, 0);
   pig.ID = 1;
   pig.gamepadIndex = 1;

@@ -35,7 +35,7 @@ TEST_F(RunTimerTest, CountsRealTimeEveryTenFramesWithoutDrift) {
   Frames(9);
   EXPECT_EQ(TimerGetTime(), 0) << "no update before the tenth frame";
   Frames(1);
-  EXPECT_EQ(TimerGetTime(), 10 * 16'667 / 1000);
+  EXPECT_EQ(TimerGetTime(), 167) << "166.67 ms rounds up";
   Frames(6000 - 10);
   // Rounding each update up would have gained a millisecond per update (600 here).
   EXPECT_EQ(TimerGetTime(), 6000 * 16'667 / 1000);
@@ -108,6 +108,37 @@ TEST_F(RunTimerTest, CountDownRunsOutAndEveryPigDies) {
   EXPECT_EQ(timer.dir, 0);
   EXPECT_EQ(timer.timeStr, "00:00.000");
   EXPECT_TRUE(pig.dead);
+}
+
+struct RoundingCase {
+  double from;
+  std::int64_t frameMicros, expected;
+};
+
+TEST_F(RunTimerTest, ElapsedTimeIsRoundedUpOnce) {
+  // 1.5 ms counted: up gives 2 ms, down takes 2 ms off.
+  const RoundingCase cases[] = {{0, 150, 2}, {60, 150, 59'998}, {0, 100, 1}, {60, 100, 59'999}};
+  for (const RoundingCase& c : cases) {
+    Timer& timer = Started(c.from, 0);
+    Frames(10, c.frameMicros);
+    EXPECT_EQ(timer.time, c.expected) << "from " << c.from << ", " << c.frameMicros << " us a frame";
+    timer.Destroy();
+    sim.Step();
+  }
+}
+
+TEST_F(RunTimerTest, CountDownRunsToZeroWhateverItsEnd) {
+  int ended = 0;
+  Timer& timer = Started(5, 2);
+  timer.endCallback = [&ended] { ++ended; };
+  Frames(40, 100'000);  // 4 s: below the given end, still above 0
+  EXPECT_EQ(timer.time, 1000);
+  EXPECT_EQ(timer.dir, -1);
+  EXPECT_EQ(ended, 0);
+  Frames(10, 100'000);
+  EXPECT_EQ(timer.time, 0);
+  EXPECT_EQ(timer.dir, 0);
+  EXPECT_EQ(ended, 1);
 }
 
 TEST_F(RunTimerTest, CountUpStopsAtItsLimit) {

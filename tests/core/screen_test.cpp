@@ -109,8 +109,10 @@ TEST(CursorRule, ShownByEditionAndDeveloperFlags) {
 
 TEST(CursorRule, SystemCursorStaysHiddenAndThePictureFollows) {
   sim::GameSim sim;
+  booted::LoadSprites(sim);
   booted::Boot(sim, kRoomStart);
   const eng::SpriteId cursor = sim.world().sprites().Find("cursor");
+  ASSERT_NE(cursor, eng::kNoSprite);
   MouseCursorUpdate(true);
   EXPECT_FALSE(sim.backend().headlessWindow().CursorVisible());
   EXPECT_EQ(sim.backend().display().Cursor(), cursor);

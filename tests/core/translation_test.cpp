@@ -139,6 +139,7 @@ TEST(TranslationSyncWiring, ADeveloperBuildSyncsThroughTheWorldsHttpAndConfig) {
   }
   ASSERT_TRUE(written());
   EXPECT_EQ(sync_test::ReadFile(root.path() / StringTextFilePath("pt")), "label_back|Voltar|\n");
+  EXPECT_TRUE(game.Logged("Config: TranslationParseKeyData -> Lines: 3")) << "the chain and the object name";
   EXPECT_EQ(server.requestsSeen(), 8);  // the key sheet, then each of the seven languages
   for (const Language& language : Cfg().languages) EXPECT_NE(language.request, -1) << language.ID;
   game.world().RemoveAsyncSource(&server);

@@ -61,12 +61,12 @@ std::string StringTableSource(std::string_view languageId, const SheetPairs& pai
       "#include \"core/strings/string_table.h\"\n"
       "\n"
       "StringTable " + StringBuilderName(languageId) + "() {\n"
-      "  return {\n";
+      "\tStringTable table;\n";
   for (const auto& pair : pairs) {
-    if (pair) source += "      {" + Quoted(pair->key) + ", " + Quoted(pair->text) + "},\n";
+    if (pair) source += "\ttable.emplace(" + Quoted(pair->key) + ", " + Quoted(pair->text) + ");\n";
   }
   source +=
-      "  };\n"
+      "\treturn table;\n"
       "}\n";
   return source;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/debug_log.h"
 #include "core/helpers_text.h"
 #include "core/strings/csv.h"
 #include "core/strings/string_source_writer.h"
@@ -51,14 +52,16 @@ std::string TranslationSheetUrl(std::string_view host, std::string_view doc,
 
 int TranslationRequestSheet(const TranslationSyncState& state, const std::string& doc,
                             const std::string& sheet) {
+  const LogScope scope("TranslationRequestSheet");
   const std::string url = TranslationSheetUrl(state.sheetHost, doc, sheet);
-  eng::LogWrite("TranslationRequestSheet: " + url);
+  Log(url, true);
   const int id = state.request ? state.request(url) : -1;
   if (id < 0) eng::LogWrite("Translation: the request for sheet " + UpperCaseAscii(sheet) + " could not be sent");
   return id;
 }
 
 void TranslationSyncStart(TranslationSyncState& state, const std::string& doc) {
+  const LogScope scope("TranslationSyncStart");
   if (doc.empty()) {
     eng::LogWrite("Translation sync: no spreadsheet document is set; nothing requested");
     return;
@@ -67,6 +70,7 @@ void TranslationSyncStart(TranslationSyncState& state, const std::string& doc) {
 }
 
 void TranslationsSync(TranslationSyncState& state) {
+  const LogScope scope("TranslationsSync");
   eng::LogWrite("SYNC! " + std::to_string(state.languages.size()));
   for (SyncLanguage& language : state.languages) {
     eng::LogWrite("Language " + language.ID + " doc " + language.doc + " request " +
@@ -76,16 +80,20 @@ void TranslationsSync(TranslationSyncState& state) {
 }
 
 void TranslationParseKeyData(const TranslationSyncState& state, std::string_view csv) {
+  const LogScope scope("TranslationParseKeyData");
+  // Counted as the body's line-feed pieces, so a quoted line break counts too.
+  const auto lines = std::count(csv.begin(), csv.end(), '\n') + 1;
+  Log("Lines: " + std::to_string(lines), true, state.owner);
   const std::optional<CsvRows> rows = ParseSheet(csv, "EN");
   if (!rows) return;
-  eng::LogWrite("Lines: " + std::to_string(rows->size()));
   const std::vector<KeyText> keys = ParseKeySheet(*rows);
   if (!keys.empty()) TranslationWriteKeys(state.outputRoot, keys);
 }
 
 bool TranslationWriteKeys(const fs::path& root, const std::vector<KeyText>& keys) {
+  const LogScope scope("TranslationWriteKeys");
   eng::LogWrite("TranslationWriteKeys");
-  eng::LogWrite((root / kStringKeysPath).string());
+  Log((root / kStringKeysPath).string(), true);
   return WriteOutputFile(root, kStringKeysPath, KeyDefinitionsSource(keys));
 }
 
@@ -117,6 +125,7 @@ bool TranslationWriteScriptFile(const fs::path& root, std::string_view languageI
 }
 
 void TranslationHandleResult(TranslationSyncState& state, const eng::AsyncEvent& result) {
+  const LogScope scope("TranslationHandleResult");
   const int id = static_cast<int>(result.Number("id", -1));
   if (id < 0) return;
   const bool isKeySheet = id == state.reqStringKeys;

@@ -8,6 +8,10 @@
 #include "core/strings/translation_sheet.h"
 #include "engine/async.h"
 
+namespace eng {
+class Instance;
+}
+
 // The developer tool that downloads the translation spreadsheet (one sheet per language, the
 // "EN" sheet doubling as the key sheet) and rewrites the string tables, the key lookups and the
 // per-language text files from it. Nothing the game reads at run time comes from here: the new
@@ -29,6 +33,7 @@ struct TranslationSyncState {
   std::string sheetHost;                // scheme and host of the spreadsheet service
   std::filesystem::path outputRoot;     // every file goes below this folder, never elsewhere
   SheetRequest request;
+  const eng::Instance* owner = nullptr;  // the object named in the key sheet's "Lines: " log line
 };
 
 // Where the build points the tool (KELBRANT_SHEET_HOST, KELBRANT_SHEET_DOC, KELBRANT_STRINGS_OUT).

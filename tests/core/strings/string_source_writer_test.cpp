@@ -46,20 +46,21 @@ TEST(StringSourceWriter, KeyDefinitionsListTheLastKeyFirst) {
             "_s(strings, \"label_back\"); }  // \"Back\" \n");
 }
 
-TEST(StringSourceWriter, TableSourceHasTheFormOfTheHandKeptTables) {
+TEST(StringSourceWriter, TableSourceMakesAddsAndReturnsWithOneTabInside) {
   const SheetPairs pairs = {KeyText{"label_back", "Voltar"}, std::nullopt,
                             KeyText{"label_quote", "um \"dois\""}};
   EXPECT_EQ(StringTableSource("pt", pairs),
             "#include \"core/strings/string_table.h\"\n"
             "\n"
             "StringTable StringsPT() {\n"
-            "  return {\n"
-            "      {\"label_back\", \"Voltar\"},\n"
-            "      {\"label_quote\", \"um \\\"dois\\\"\"},\n"
-            "  };\n"
+            "\tStringTable table;\n"
+            "\ttable.emplace(\"label_back\", \"Voltar\");\n"
+            "\ttable.emplace(\"label_quote\", \"um \\\"dois\\\"\");\n"
+            "\treturn table;\n"
             "}\n");
   EXPECT_EQ(StringTableSource("lt", {}),
-            "#include \"core/strings/string_table.h\"\n\nStringTable StringsLT() {\n  return {\n  };\n}\n");
+            "#include \"core/strings/string_table.h\"\n\nStringTable StringsLT() {\n"
+            "\tStringTable table;\n\treturn table;\n}\n");
 }
 
 TEST(StringSourceWriter, TextFileEscapesBarsAndBackslashes) {

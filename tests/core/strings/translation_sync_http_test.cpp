@@ -21,7 +21,8 @@ TEST(TranslationSyncHttp, ServedSheetsRegenerateTheFilesAndAMissingSheetIsLogged
   test_support::TinyHttpServer server;
   ASSERT_TRUE(server.listening());
   server.Route(SheetPath("EN"), 200,
-               "\"key\",\"English\"\r\n\"label_back\",\"Back\"\r\n\"#REF!\",\"x\"\r\n"
+               "\"key\",\"English\"\r\n\"label_back\",\"Back\"\r\n\"#REF!\",\"x\"\r\n\r\n"
+               "\"x\"\"); int boom = (\"\"\",\"boom\"\r\n"
                "\"label_combo\",\"% Hit, \"\"Combo\"\"\"\r\n");
   server.Route(SheetPath("PT"), 200,
                "\"key\",\"English\",\"Portuguese\"\n\"label_back\",\"Back\",\"Voltar\"\n"
@@ -55,10 +56,11 @@ TEST(TranslationSyncHttp, ServedSheetsRegenerateTheFilesAndAMissingSheetIsLogged
   EXPECT_EQ(sync_test::ReadFile(root.path() / StringTextFilePath("pt")),
             "label_back|Voltar|\nlabel_combo|% de Golpes no Combo|\n");
   EXPECT_NE(sync_test::ReadFile(root.path() / StringTableSourcePath("pt"))
-                .find("{\"label_combo\", \"% de Golpes no Combo\"},"),
+                .find("\ttable.emplace(\"label_combo\", \"% de Golpes no Combo\");\n"),
             std::string::npos);
   const std::string keys = sync_test::ReadFile(root.path() / kStringKeysPath);
   EXPECT_LT(keys.find("string_label_combo("), keys.find("string_label_back("));
+  EXPECT_EQ(keys.find("boom"), std::string::npos);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(TranslationSync, WholeSyncWritesKeysThenEachLanguageInAnyOrder) {
   EXPECT_EQ(ReadFile(f.Out(kStringKeysPath)).find("// String Macros\n"), 0u);
   const std::string keys = ReadFile(f.Out(kStringKeysPath));
   EXPECT_LT(keys.find("string_label_combo("), keys.find("string_label_back("));
-  EXPECT_TRUE(log.Has("Lines: 3"));
+  EXPECT_TRUE(log.Has("Lines: 4"));  // the final line feed ends an empty line
   EXPECT_TRUE(log.Has("SYNC! 2"));
   EXPECT_EQ(f.urls, (std::vector<std::string>{f.Sheet("EN"), f.Sheet("EN"), f.Sheet("PT")}));
   EXPECT_EQ(f.state.languages[0].request, 11);
@@ -98,7 +98,7 @@ TEST(TranslationSync, WholeSyncWritesKeysThenEachLanguageInAnyOrder) {
   EXPECT_EQ(ReadFile(f.Out("assets/strings/pt.txt")),
             "label_back|Voltar|\nlabel_combo|% de Golpes \\| no Combo|\n");
   EXPECT_NE(ReadFile(f.Out("src/core/strings/strings_pt.cpp"))
-                .find("      {\"label_combo\", \"% de Golpes | no Combo\"},\n"),
+                .find("\ttable.emplace(\"label_combo\", \"% de Golpes | no Combo\");\n"),
             std::string::npos);
   EXPECT_FALSE(fs::exists(f.Out("assets/strings/en.txt")));
 
@@ -108,6 +108,41 @@ TEST(TranslationSync, WholeSyncWritesKeysThenEachLanguageInAnyOrder) {
   EXPECT_NE(ReadFile(f.Out("src/core/strings/strings_en.cpp")).find("StringTable StringsEN() {\n"),
             std::string::npos);
   EXPECT_TRUE(log.Has("Saving translation to: " + f.Out("assets/strings/en.txt").string()));
+}
+
+TEST(TranslationSync, LogLinesFollowTheSyncWithTheCallingChain) {
+  SyncFixture f;
+  LogCapture log;
+  TranslationSyncStart(f.state, "doc");
+  TranslationHandleResult(f.state, Result(10, 0, kKeySheet));
+  TranslationHandleResult(f.state, Result(12, 0, kPtSheet));
+  EXPECT_EQ(log.lines(),
+            "TranslationRequestSheet -> " + f.Sheet("EN") + "\n"
+            "TranslationParseKeyData -> Lines: 4\n"
+            "TranslationWriteKeys\n"
+            "TranslationWriteKeys -> " + f.Out(kStringKeysPath).string() + "\n"
+            "SYNC! 2\n"
+            "Language en doc doc request -1\n"
+            "TranslationRequestSheet -> " + f.Sheet("EN") + "\n"
+            "Language pt doc doc request -1\n"
+            "TranslationRequestSheet -> " + f.Sheet("PT") + "\n"
+            "Saving translation to: " + f.Out("assets/strings/pt.txt").string() + "\n"
+            "TranslationWriteScriptFile\n");
+}
+
+// The text file depends on its table source, never the other way round.
+TEST(TranslationSync, TableSourceIsWrittenBeforeTheTextFile) {
+  const SheetPairs pairs = {KeyText{"label_back", "Voltar"}};
+  {
+    SyncFixture f;
+    fs::create_directories(f.Out("src/core/strings/strings_pt.cpp.tmp"));  // the table write fails
+    EXPECT_FALSE(TranslationSave(f.root.path(), "pt", pairs));
+    EXPECT_FALSE(fs::exists(f.Out("assets/strings/pt.txt")));
+  }
+  SyncFixture f;
+  fs::create_directories(f.Out("assets/strings/pt.txt.tmp"));  // the text write fails
+  EXPECT_FALSE(TranslationSave(f.root.path(), "pt", pairs));
+  EXPECT_NE(ReadFile(f.Out("src/core/strings/strings_pt.cpp")).find("\"Voltar\""), std::string::npos);
 }
 
 TEST(TranslationSync, FailedResultsAreLoggedAndWriteNothing) {
