@@ -1,4 +1,7 @@
 #include "core/config.h"
+
+#include <chrono>
+
 #include "core/crash_handler.h"
 #include "core/edition.h"
 #include "core/services.h"
@@ -44,4 +47,6 @@ void ConfigFinalize(Config& config) {
   if (!config.mweb) {
     eng::TheWorld().backend().window().SetSize(static_cast<int>(config.w), static_cast<int>(config.h));
   }
+  // Online play gives up on a peer quickly; the engine's sockets never block.
+  if (config.multiplayer) eng::TheWorld().services().network().SetConnectTimeout(std::chrono::milliseconds(1000));
 }

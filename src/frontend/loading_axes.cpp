@@ -4,7 +4,9 @@
 
 #include "core/config.h"
 #include "core/edition.h"
+#include "core/input_pad.h"
 #include "core/scenes.h"
+#include "core/sprite_lookup.h"
 #include "core/translation.h"
 
 bool LoadingAxes::AnyInput() const {
@@ -14,17 +16,16 @@ bool LoadingAxes::AnyInput() const {
     if (key != eng::key::Escape) return true;
   if (Release("zuvo")) return false;
   using eng::PadButton;
-  for (int pad = 0; pad < eng::kMaxGamepads; ++pad) {
-    for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
-                        PadButton::ShoulderR}) {
-      if (input.PadPressed(pad, b)) return true;
-    }
+  for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
+                      PadButton::ShoulderR}) {
+    if (GamePadPressed(*this, b)) return true;
   }
   return false;
 }
 
 void LoadingAxes::OnFrame() {
   ++age;
+  spin -= 3 + std::sin(age * 0.05);
   const Config* config = ConfigInstance();
   if (!config || !config->loaded) return;
   const bool waitedEnough = age >= kWaitFrames && !config->browser;
@@ -35,19 +36,14 @@ void LoadingAxes::OnFrame() {
   if (waitedEnough || AnyInput()) eng::GotoScene(kRoomStart);
 }
 
-// A turning ring of dots while loading; the tap prompt once ready.
+// The turning axe while loading; the tap prompt once ready.
 void LoadingAxes::OnDraw() {
   const Config* config = ConfigInstance();
-  constexpr int kDots = 8;
-  constexpr double kRadius = 24;
-  for (int i = 0; i < kDots; ++i) {
-    const double a = (age * 6 + i * 360.0 / kDots) * M_PI / 180;
-    eng::DrawSetColor(eng::kWhite);
-    eng::DrawSetAlpha(static_cast<double>(i + 1) / kDots);
-    eng::DrawCircle(x + std::cos(a) * kRadius, y - 48 - std::sin(a) * kRadius, 4);
-  }
-  eng::DrawSetAlpha(1);
+  const eng::SpriteId axe = SpriteIfAny("loading_axes");
+  if (axe != eng::kNoSprite) eng::DrawSpriteExt(axe, 0, x, y - 64, 0.75, 0.75, spin, eng::kWhite, 1);
   if (!config || !config->loaded || endsGame) return;
+  eng::DrawSetColor(eng::kWhite);
+  eng::DrawSetAlpha(1);
   eng::DrawSetFont(config->mainFont);
   eng::DrawSetHAlign(eng::HAlign::Center);
   eng::DrawSetVAlign(eng::VAlign::Bottom);

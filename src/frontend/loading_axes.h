@@ -8,6 +8,7 @@ class LoadingAxes : public eng::Instance {
   bool endsGame = false;  // the farewell screen ends the game instead of moving on
   int age = 0;
   int gamepadIndex = 0;
+  double spin = 0;  // the axe's turn, in degrees
 
   void OnFrame() override;
   void OnDraw() override;

@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/screen.h"
+#include "core/sprite_lookup.h"
 
 void Overlay::OnCreate() {
   persistent = true;
@@ -25,4 +26,6 @@ void Overlay::OnDrawScreen() {
   eng::DrawSetColor(eng::kBlack);
   eng::DrawSetAlpha(1);
   eng::DrawRect(0, 0, view.w, view.h);
+  const eng::SpriteId picture = SpriteIfAny("sprite_rotation_icon");
+  if (picture != eng::kNoSprite) eng::DrawSprite(picture, 0, view.w / 2, view.h / 2);
 }

@@ -132,4 +132,16 @@ TEST(FinalizeWindow, TheMobileWebLeavesTheWindowAlone) {
   EXPECT_EQ(game.backend().headlessWindow().Width(), 400);
 }
 
+TEST(FinalizeWindow, OnlineBuildsGiveUpOnAConnectAfterASecond) {
+  for (bool multiplayer : {false, true}) {
+    sim::GameSim game;
+    const auto before = game.world().services().network().ConnectTimeout();
+    BuildSettings build = sim::Edition("steam");
+    build.multiplayer = multiplayer;
+    game.Boot(build);
+    EXPECT_EQ(game.world().services().network().ConnectTimeout(),
+              multiplayer ? std::chrono::milliseconds(1000) : before);
+  }
+}
+
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "combat/player.h"
 #include "core/config.h"
 #include "core/effects.h"
 #include "core/game_control.h"
 #include "core/input_pad.h"
+#include "core/settings_file.h"
 #include "core/translation.h"
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
@@ -29,6 +32,15 @@ void EnterFight(sim::GameSim& game, const BuildSettings& build = {}) {
   game.Step();
   ASSERT_EQ(game.Scene(), kRoomGame);
   ASSERT_NE(game.First<Player>(), nullptr);
+}
+
+// The sprite draws of one picture in the last frame.
+std::vector<eng::SpriteDraw> DrawsOf(sim::GameSim& game, const char* sprite) {
+  std::vector<eng::SpriteDraw> found;
+  for (const auto& call : game.draws())
+    if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == game.world().sprites().Find(sprite))
+      found.push_back(call.sprite);
+  return found;
 }
 
 TEST(WindowWatch, TakesTheSizeAtTheFirstCheckThenEvery15Frames) {
@@ -60,6 +72,7 @@ TEST(WindowWatch, AMinimisedWindowKeepsTheLastSize) {
 
 TEST(WindowWatch, APortraitWindowGetsTheCoverAtTheSecondCheck) {
   sim::GameSim game;
+  game.AddBoxSprite("sprite_rotation_icon", -128, -128, 128, 128);
   game.Boot();
   ASSERT_GT(game.StepUntilScene(kRoomStart, 400), 0);
   // Checks run at frames 10, 25, 40 ...; the scene moved on at 120, so the next is at 130.
@@ -72,6 +85,10 @@ TEST(WindowWatch, APortraitWindowGetsTheCoverAtTheSecondCheck) {
   EXPECT_FALSE(eng::Exists<Overlay>());
   game.Step(1);
   EXPECT_TRUE(eng::Exists<Overlay>());
+  const std::vector<eng::SpriteDraw> pictures = DrawsOf(game, "sprite_rotation_icon");
+  ASSERT_EQ(pictures.size(), 1u);
+  EXPECT_FLOAT_EQ(pictures[0].x, static_cast<float>(eng::SceneView().w / 2));
+  EXPECT_FLOAT_EQ(pictures[0].y, static_cast<float>(eng::SceneView().h / 2));
   game.Step(30);
   EXPECT_EQ(game.Count<Overlay>(), 1);
   game.backend().headlessWindow().SetSize(1280, 720);
@@ -288,6 +305,24 @@ TEST(GameOverTip, DrawnWithAShadowOnlyOverADeadPig) {
   PlayerDies(*game.First<Player>());
   game.Step();
   EXPECT_EQ(tipDraws(), 2);
+}
+
+TEST(FamilySafeBadge, TheBearShowsInTheMenusWhileFamilySafeIsOn) {
+  sim::GameSim game;
+  game.AddBoxSprite("sprite_bear", -48, -48, 48, 48);
+  game.Boot();
+  ASSERT_GT(game.StepUntilScene(kRoomStart, 400), 0);
+  if (!FamilySafe()) Tap(game, eng::key::F(7));
+  ASSERT_TRUE(FamilySafe());
+  game.Step();
+  const std::vector<eng::SpriteDraw> bears = DrawsOf(game, "sprite_bear");
+  ASSERT_EQ(bears.size(), 1u);
+  EXPECT_FLOAT_EQ(bears[0].x, 64);
+  EXPECT_FLOAT_EQ(bears[0].y, static_cast<float>(eng::SceneView().h - 24));
+  EXPECT_FLOAT_EQ(bears[0].xscale, 0.8f);
+  EXPECT_FLOAT_EQ(bears[0].alpha, 0.8f);
+  Tap(game, eng::key::F(7));
+  EXPECT_TRUE(DrawsOf(game, "sprite_bear").empty());
 }
 
 TEST(DebugLine, ShowsTheModeInDebugBuilds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/config.h"
 #include "core/game_control.h"
 #include "core/translation.h"
@@ -111,6 +113,27 @@ TEST(Startup, AKeyMovesOnOnceLoadedButEscapeDoesNot) {
   EXPECT_EQ(game.world().FrameCount(), 33);
 }
 
+// The splash listens to the player's pad (slot 0) only: its face buttons and upper shoulders.
+TEST(Startup, ThePlayersPadButtonsMoveOnOnceLoaded) {
+  using B = eng::PadButton;
+  for (auto [button, movesOn] : {std::pair{B::Face1, true}, std::pair{B::Face2, true}, std::pair{B::Face3, true},
+                                 std::pair{B::Face4, true}, std::pair{B::ShoulderL, true},
+                                 std::pair{B::ShoulderR, true}, std::pair{B::Start, false}}) {
+    sim::GameSim game;
+    game.ConnectPad(1);  // takes slot 0
+    game.ConnectPad(2);  // slot 1: a second player's pad
+    game.Step();
+    game.Boot();
+    game.Step(31);
+    game.PressPad(2, button);
+    game.Step(2);
+    EXPECT_EQ(game.Scene(), kRoomSplash) << "another slot's pad";
+    game.PressPad(1, button);
+    game.Step(1);
+    EXPECT_EQ(game.Scene() == kRoomStart, movesOn) << static_cast<int>(button);
+  }
+}
+
 TEST(Startup, BeforeLoadedNoInputMovesOn) {
   sim::GameSim game;
   game.Boot();
@@ -175,6 +198,7 @@ TEST(Startup, ABrowserBuildWaitsForAClick) {
 
 TEST(Startup, LoadingScreenDrawsTheTapPromptInTheLanguageOnceLoaded) {
   sim::GameSim game;
+  game.AddBoxSprite("loading_axes", -64, -64, 64, 64);
   game.Boot();
   const std::string prompt = _s("info_tap_anything");
   ASSERT_EQ(prompt.find("(!)"), std::string::npos) << "the language was loaded at the splash";
@@ -183,7 +207,17 @@ TEST(Startup, LoadingScreenDrawsTheTapPromptInTheLanguageOnceLoaded) {
       if (call.type == eng::DrawCall::Type::Text && call.utf8 == prompt) return true;
     return false;
   };
-  game.Step(29);
+  auto axeAngle = [&] {
+    for (const auto& call : game.draws())
+      if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == game.world().sprites().Find("loading_axes"))
+        return std::optional<float>(call.sprite.angle);
+    return std::optional<float>();
+  };
+  game.Step(28);
+  const std::optional<float> before = axeAngle();
+  game.Step(1);
+  ASSERT_TRUE(before && axeAngle()) << "the axe turns while loading";
+  EXPECT_LT(*axeAngle(), *before);
   EXPECT_FALSE(prompted());
   game.Step(1);
   EXPECT_TRUE(prompted());

@@ -211,6 +211,10 @@ TcpNetwork::TcpNetwork(TcpOptions options) : state_(std::make_unique<State>()) {
   state_->options = options;
 }
 
+void TcpNetwork::SetConnectTimeout(std::chrono::milliseconds timeout) { state_->options.connectTimeout = timeout; }
+
+std::chrono::milliseconds TcpNetwork::ConnectTimeout() const { return state_->options.connectTimeout; }
+
 TcpNetwork::~TcpNetwork() {
   for (auto& [id, server] : std::map(state_->servers)) state_->CloseServer(server);
   for (auto& [id, conn] : std::map(state_->connections)) state_->Drop(conn, false);

@@ -46,6 +46,10 @@ class TcpNetwork : public AsyncSource {
   // A server takes its clients with it.
   bool Close(int socket);
 
+  // How long later connects wait for an answer; connects already started keep theirs.
+  void SetConnectTimeout(std::chrono::milliseconds timeout);
+  std::chrono::milliseconds ConnectTimeout() const;
+
   bool IsConnected(int socket) const;
   // The port a server listens on, or 0 for an unknown id.
   std::uint16_t LocalPort(int server) const;
