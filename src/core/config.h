@@ -78,7 +78,6 @@ class Config : public eng::Instance {
   std::string language = "en";
   CurrentStrings strings;
   std::vector<Language> languages;
-  std::vector<std::string> splitList;
   int reqStringKeys = -1;
   TranslationSyncState translationSync;  // developer builds only
 

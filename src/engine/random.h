@@ -21,6 +21,7 @@ class RandomGenerator {
   std::int64_t IRandomRange(std::int64_t a, std::int64_t b);  // whole between a and b inclusive
   template <class T>
   T Choose(std::initializer_list<T> options) {
+    if (options.size() == 0) return T{};  // nothing to pick from
     return options.begin()[IRandom(static_cast<std::int64_t>(options.size()) - 1)];
   }
 

@@ -63,6 +63,7 @@ TEST(Random, StaysInItsRangesAndReachesBothEnds) {
   for (bool b : seenRange) EXPECT_TRUE(b);
   EXPECT_EQ(r.IRandom(0), 0);
   EXPECT_LE(r.IRandom(-3), 0);
+  EXPECT_EQ(r.Choose(std::initializer_list<int>{}), 0) << "an empty pick gives the empty value";
 }
 
 TEST(Random, ASeedRepeatsItsSequence) {

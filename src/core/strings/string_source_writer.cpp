@@ -1,6 +1,5 @@
 #include "core/strings/string_source_writer.h"
 
-#include <ranges>
 
 #include "core/strings/string_builders.h"
 
@@ -48,7 +47,8 @@ std::string KeyDefinitionsSource(const std::vector<KeyText>& keys) {
       "\n"
       "#include \"core/text_lookup.h\"\n"
       "\n";
-  for (const KeyText& pair : keys | std::views::reverse) {
+  for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
+    const KeyText& pair = *it;
     source += "inline std::string string_" + pair.key +
               "(const CurrentStrings& strings) { return _s(strings, " + Quoted(pair.key) +
               "); }  // " + Quoted(pair.text) + " \n";
