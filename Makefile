@@ -29,7 +29,8 @@ fuzz:
 	@bash scripts/deps.sh --fuzz
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELBRANT_FUZZ=ON -DKELBRANT_BENCH=OFF
 	cmake --build build/fuzz -j $(JOBS)
-	@for f in build/fuzz/tests/fuzz_*; do case $$f in *_replay) ;; *) echo "== $$f"; $$f -max_total_time=60 tests/fuzz/corpus/$$(basename $$f);; esac; done
+	@# New inputs go to a scratch corpus in the build folder; the saved corpus is only read.
+	@for f in build/fuzz/tests/fuzz_*; do case $$f in *_replay) ;; *) n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; echo "== $$n"; $$f -max_total_time=60 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n;; esac; done
 
 clean:
 	rm -rf build
