@@ -14,12 +14,6 @@ struct EditionCase {
   std::string platform;
 };
 
-BuildSettings Web(const std::string& release) {
-  BuildSettings b = sim::Edition(release);
-  b.web = true;
-  return b;
-}
-
 class EditionPredicates : public ::testing::TestWithParam<EditionCase> {};
 
 TEST_P(EditionPredicates, AnswerForTheEditionAndPlatform) {
@@ -55,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditionCase{"plomAndroid", sim::Edition("plom"), O::Android, true, true, true, false, true, false, false, true, true, "android"},
         EditionCase{"mobileIos", sim::Edition("mobile"), O::Ios, true, true, true, false, true, false, false, true, true, "ios"},
         EditionCase{"steam", sim::Edition("steam"), O::Windows, false, false, false, false, false, true, false, false, true, "desktop"},
-        EditionCase{"zuvoWeb", Web("zuvo"), O::Linux, false, false, false, true, true, false, false, false, true, "desktop"},
+        EditionCase{"zuvoWeb", sim::WebEdition("zuvo"), O::Linux, false, false, false, true, true, false, false, false, true, "desktop"},
         EditionCase{"bralorpine", sim::Edition("bralorpine"), O::MacOs, false, false, false, false, true, false, false, true, true, "desktop"},
         EditionCase{"mervontis", sim::Edition("mervontis"), O::Windows, false, false, false, false, true, false, true, true, false, "desktop"},
         EditionCase{"defaultName", sim::Edition("default"), O::Linux, false, false, false, false, true, false, false, true, true, "desktop"}),
@@ -81,7 +75,7 @@ TEST(EditionPredicates, AWebPageOfAPhoneClassIsTheMobileWeb) {
   for (int deviceClass : {0, 1, 2, 3, 4}) {
     sim::GameSim game;
     Services().webDeviceClass = deviceClass;
-    game.Boot(Web("bralorpine"));
+    game.Boot(sim::WebEdition("bralorpine"));
     const bool phone = deviceClass == 2 || deviceClass == 3;
     EXPECT_EQ(ConfigInstance()->mweb, phone);
     EXPECT_EQ(Mobile(), phone);
@@ -117,9 +111,9 @@ TEST_P(FinalizeWindow, SizesTheWindowByTheEditionsRatio) {
 INSTANTIATE_TEST_SUITE_P(
     Builds, FinalizeWindow,
     ::testing::Values(WindowCase{"desktop", sim::Edition("plom"), 1280, 720},
-                      WindowCase{"web", Web("bralorpine"), 1024, 576},
+                      WindowCase{"web", sim::WebEdition("bralorpine"), 1024, 576},
                       WindowCase{"mpDev", With(sim::Edition("steam"), &BuildSettings::mpDev), 768, 432},
-                      WindowCase{"webMpDev", With(Web("zuvo"), &BuildSettings::mpDev), 768, 432},
+                      WindowCase{"webMpDev", With(sim::WebEdition("zuvo"), &BuildSettings::mpDev), 768, 432},
                       WindowCase{"record", With(With(sim::Edition("steam"), &BuildSettings::mpDev), &BuildSettings::record),
                                  1280, 720}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -128,7 +122,7 @@ TEST(FinalizeWindow, TheMobileWebLeavesTheWindowAlone) {
   sim::GameSim game;
   Services().webDeviceClass = 2;
   game.backend().headlessWindow().SetSize(400, 800);
-  game.Boot(Web("zuvo"));
+  game.Boot(sim::WebEdition("zuvo"));
   EXPECT_EQ(game.backend().headlessWindow().Width(), 400);
 }
 

@@ -150,12 +150,6 @@ struct MenuCase {
   MenuKind first;
 };
 
-BuildSettings Web(const std::string& release) {
-  BuildSettings b = sim::Edition(release);
-  b.web = true;
-  return b;
-}
-
 class FirstMenu : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(FirstMenu, RoomStartOpensTheChosenMenuFiveFramesIn) {
@@ -180,15 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MenuCase{"desktopSteam", sim::Edition("steam"), eng::OsType::Windows, true, MenuKind::MainMenu},
                       MenuCase{"desktopPlom", sim::Edition("plom"), eng::OsType::Linux, true, MenuKind::MainMenu},
                       MenuCase{"android", sim::Edition("bralorpine"), eng::OsType::Android, true, MenuKind::MainMenu},
-                      MenuCase{"webZuvo", Web("zuvo"), eng::OsType::Linux, false, MenuKind::MainMenu},
-                      MenuCase{"webBralorpine", Web("bralorpine"), eng::OsType::Linux, false,
+                      MenuCase{"webZuvo", sim::WebEdition("zuvo"), eng::OsType::Linux, false, MenuKind::MainMenu},
+                      MenuCase{"webBralorpine", sim::WebEdition("bralorpine"), eng::OsType::Linux, false,
                                MenuKind::StartGameMenu},
-                      MenuCase{"webPlom", Web("plom"), eng::OsType::Linux, false, MenuKind::MainMenu}),
+                      MenuCase{"webPlom", sim::WebEdition("plom"), eng::OsType::Linux, false, MenuKind::MainMenu}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Startup, ABrowserBuildWaitsForAClick) {
   sim::GameSim game;
-  game.Boot(Web("bralorpine"));
+  game.Boot(sim::WebEdition("bralorpine"));
   game.Step(300);
   EXPECT_EQ(game.Scene(), kRoomSplash);
   game.PressMouse(eng::MouseButton::Left);

@@ -61,4 +61,11 @@ inline BuildSettings Edition(const std::string& release) {
   return b;
 }
 
+// The same edition built for a web page.
+inline BuildSettings WebEdition(const std::string& release) {
+  BuildSettings b = Edition(release);
+  b.web = true;
+  return b;
+}
+
 }  // namespace sim
