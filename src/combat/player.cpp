@@ -1,3 +1,76 @@
 #include "combat/player.h"
 
-void PlayerDies(Player& pig) { pig.dead = true; }
+#include "combat/items/item.h"
+#include "combat/pig/pig_controls.h"
+#include "combat/pig/pig_health.h"
+#include "combat/pig/tunables.h"
+#include "combat/wolves/enemy_strike.h"
+#include "core/config.h"
+#include "core/globals.h"
+#include "core/scenes.h"
+#include "core/sprite_lookup.h"
+#include "core/translation.h"
+#include "frontend/game_ui.h"
+#include "frontend/messages.h"
+#include "frontend/skins.h"
+
+Player::Player() {
+  OnCollide<ProjectileAxe>([this](ProjectileAxe& item) { TouchFlyingItem(item); });
+  OnCollide<EnemyStrike>([this](EnemyStrike& bite) { TouchEnemyStrike(bite); });
+}
+
+void Player::OnCreate() {
+  Character::OnCreate();
+  dir = -1;
+  gY = global.groundPos;
+  const Config* config = ConfigInstance();
+  const bool oneHit = config && config->mode == "1hp";
+  maxHp = oneHit ? pig::kHpOneHit : pig::kHp;
+  if (oneHit && SceneIs(kRoomGame)) ShowMessage(_s(CurrentStringTable(), "info_1hp"));
+  skinMain = SpriteIfAny("pig_default_base");
+  skinIdleStand = SpriteIfAny("pig_default_idle");
+  skinTaunt = SpriteIfAny("pig_default_taunt");
+  skinIdleDuck = SpriteIfAny("pig_default_duck");
+  skinDead = SpriteIfAny("pig_default_dead");
+  sprite = skinMain;
+  frameSpeed = 0;
+  SetHp(*this, maxHp);
+}
+
+void Player::OnBeginFrame() {
+  const Config* config = ConfigInstance();
+  if (config && config->game == "wolfball") {
+    mask = SpriteIfAny(duck ? "sprite_pig_mask_duck" : "sprite_pig_mask_standing");
+  }
+  PlayerCountDownQueue(*this);
+}
+
+void Player::OnTimer(int index) {
+  if (index == kTimerStanceReset) PlayerResetStance(*this);
+  if (index == kTimerSafeEnd) canBeDamaged = true;
+}
+
+void Player::OnEndFrame() {
+  eng::ForEach<GameUI>([this](GameUI& hud) {
+    hud.maxHp = maxHp;
+    hud.hp = hp;
+  });
+}
+
+void PlayerSetup(Player& pig, int n) {
+  pig.ID = n;
+  if (const Config* config = ConfigInstance()) {
+    const auto slot = static_cast<std::size_t>(n == 1 ? 1 : 0);
+    pig.scheme = config->schemes[slot];
+    pig.skin = config->skins[slot];
+  }
+  if (!SkinIsLocked(pig.skin)) SkinSet(pig, pig.skin);
+}
+
+Player* PlayerById(int n) {
+  Player* found = nullptr;
+  eng::ForEach<Player>([&](Player& pig) {
+    if (!found && pig.ID == n) found = &pig;
+  });
+  return found;
+}

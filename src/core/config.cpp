@@ -4,6 +4,7 @@
 
 #include "ballgame/steam_network.h"
 #include "core/debug_log.h"
+#include "combat/pig/pig_health.h"
 #include "combat/player.h"
 #include "core/camera.h"
 #include "core/edition.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "combat/pig/pig_health.h"
 #include "combat/player.h"
 #include "core/config.h"
 #include "core/globals.h"

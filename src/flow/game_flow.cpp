@@ -7,11 +7,15 @@
 #include "core/globals.h"
 #include "core/scenes.h"
 #include "flow/game_state.h"
+#include "flow/spawn_control.h"
+#include "frontend/game_ui.h"
 #include "frontend/pause.h"
+#include "progress/fight_stats.h"
 
 void GameStart(const std::string& mode) {
   eng::Create<Shadows>(0, 0);
   eng::Create<Decals>(0, 0);
+  eng::Create<FightStats>(0, 0);
   global.wasRevived = global.scoreSaved = false;
   global.kills = global.killsSession = 0;
   global.bestCombo = 0;
@@ -21,7 +25,11 @@ void GameStart(const std::string& mode) {
     if (Config* config = ConfigInstance()) config->game = "wolfball";
     return;
   }
-  eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
+  Player& pig = eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, eng::TheWorld().SceneHeight() / 2);
+  PlayerSetup(pig, 0);
+  const bool waves = mode == "classic" || mode == "1hp";
+  if (waves || mode == "pigvs100beta") eng::Create<GameUI>(0, 0);
+  if (waves) eng::Create<SpawnControl>(0, 0);
 }
 
 void GameGoBack() {

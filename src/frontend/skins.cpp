@@ -3,6 +3,14 @@
 #include "combat/player.h"
 #include "core/globals.h"
 
+namespace {
+const SkinRecord* FindSkin(const std::string& id) {
+  for (const SkinRecord& skin : global.skins)
+    if (skin.id == id) return &skin;
+  return nullptr;
+}
+}  // namespace
+
 void SkinsInit() {
   global.skins.clear();
   SkinRecord free;
@@ -13,3 +21,17 @@ void SkinsInit() {
 }
 
 void SkinUnload(Player& pig) { pig.skin = "default"; }
+
+bool SkinIsLocked(const std::string& id) {
+  const SkinRecord* skin = FindSkin(id);
+  return skin && skin->locked;
+}
+
+void SkinSet(Player& pig, const std::string& id) {
+  const SkinRecord* skin = FindSkin(id);
+  if (!skin || (pig.skinLoaded && pig.skin == id)) return;
+  pig.skin = id;
+  pig.skinLoaded = true;
+  pig.skinBuiltIn = true;
+  pig.skinPreview = SkinIsLocked(id);
+}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/pig/pig_health.h"
 #include "combat/player.h"
 #include "core/config.h"
 #include "core/effects.h"

@@ -1,0 +1,33 @@
+#include "combat/pig/kills.h"
+
+#include <map>
+#include <string>
+
+#include "combat/player.h"
+#include "combat/wolves/enemy.h"
+#include "core/globals.h"
+#include "frontend/game_ui.h"
+#include "progress/fight_stats.h"
+
+namespace {
+constexpr double kWolfIconPop = 1.3;
+}  // namespace
+
+void AddKill() {
+  const Player* pig = eng::First<Player>();
+  if (!pig || pig->dead) return;
+  global.kills += 1;
+  global.killsSession += 1;
+  eng::ForEach<GameUI>([](GameUI& hud) { hud.wolfScale = kWolfIconPop; });
+}
+
+void EnemyWasKilled(const Enemy& enemy) {
+  static const std::map<std::string, std::string, std::less<>> kStatByKind{
+      {"chainsawWolf", "stat_killed_chainsaw_wolves"},
+      {"grannyWolf", "stat_killed_granny_wolves"},
+      {"rocketRider", "stat_killed_rocket_wolves"},
+      {"pogoWolf", "stat_killed_pogo_wolves"},
+  };
+  const auto found = kStatByKind.find(enemy.ID);
+  if (found != kStatByKind.end()) RunStatIncrease(found->second);
+}
