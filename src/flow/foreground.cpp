@@ -1,7 +1,7 @@
 #include "flow/foreground.h"
 
-#include "core/camera.h"
-#include "core/scenes.h"
+#include "core/screen/camera.h"
+#include "core/startup/scenes.h"
 
 void Foreground::OnCreate() {
   persistent = true;

@@ -1,11 +1,11 @@
 #include "flow/game_flow.h"
 
-#include "combat/player.h"
-#include "core/config.h"
-#include "core/effects.h"
-#include "core/game_control.h"
+#include "combat/pig/player.h"
+#include "core/effects/effects.h"
 #include "core/globals.h"
-#include "core/scenes.h"
+#include "core/startup/config.h"
+#include "core/startup/game_control.h"
+#include "core/startup/scenes.h"
 #include "flow/game_state.h"
 #include "frontend/pause.h"
 

@@ -1,11 +1,11 @@
 #include "flow/levels.h"
 
-#include "core/camera.h"
-#include "core/config.h"
-#include "core/debug_log.h"
+#include "core/debug/debug_log.h"
 #include "core/globals.h"
-#include "core/settings_file.h"
-#include "core/sprite_lookup.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/screen/camera.h"
+#include "core/settings/settings_file.h"
+#include "core/startup/config.h"
 #include "progress/stats_manager.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/config.h"
-#include "core/edition.h"
-#include "core/input_pad.h"
-#include "core/scenes.h"
-#include "core/sprite_lookup.h"
-#include "core/translation.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/input/input_pad.h"
+#include "core/startup/config.h"
+#include "core/startup/edition.h"
+#include "core/startup/scenes.h"
+#include "core/text/translation.h"
 
 bool LoadingAxes::AnyInput() const {
   const eng::InputState& input = eng::Input();

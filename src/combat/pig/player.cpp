@@ -1,0 +1,3 @@
+#include "combat/pig/player.h"
+
+void PlayerDies(Player& pig) { pig.dead = true; }
