@@ -16,9 +16,9 @@ void GameStart(const std::string& mode) {
   global.kills = global.killsSession = 0;
   global.bestCombo = 0;
   if (GameControl* control = eng::First<GameControl>()) control->spawns = 0;
-  GameStateSet("running");
-  if (mode == "wolfball") {
-    if (Config* config = ConfigInstance()) config->game = "wolfball";
+  GameStateSet(kStateRunning);
+  if (mode == kModeWolfball) {
+    if (Config* config = ConfigInstance()) config->game = kGameWolfball;
     return;
   }
   eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
@@ -31,7 +31,7 @@ void GameGoBack() {
     return;
   }
   if (SceneIs(kRoomGame)) {
-    if (GameStateIs("over")) {
+    if (GameStateIs(kStateOver)) {
       eng::GotoScene(kRoomStart);
     } else {
       PauseGame();

@@ -14,7 +14,7 @@ bool LoadingAxes::AnyInput() const {
   if (input.MousePressed(eng::MouseButton::Left) || input.TouchDevice(0).pressed) return true;
   for (int key : input.snapshot().keysPressed)
     if (key != eng::key::Escape) return true;
-  if (Release("zuvo")) return false;
+  if (Release(kReleaseZuvo)) return false;
   using eng::PadButton;
   for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
                       PadButton::ShoulderR}) {

@@ -1,6 +1,7 @@
 #include "core/effects/blood_decals.h"
 
 #include "core/helpers/sprite_lookup.h"
+#include "core/ids.h"
 #include "core/screen/camera.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
@@ -34,7 +35,7 @@ void DecalSlot::Age() {
 
 void Decals::OnCreate() {
   const Config* config = ConfigInstance();
-  const bool safe = FamilySafe() || (config && config->mode == "wolfball");
+  const bool safe = FamilySafe() || (config && config->mode == kModeWolfball);
   SetSprite(SpriteIfAny(safe ? "safe_splat" : "blood_splat"));
 }
 

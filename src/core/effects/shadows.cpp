@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/pig/player.h"
-#include "core/globals.h"
+#include "core/effects/shadow_caster.h"
 #include "core/helpers/sprite_lookup.h"
 #include "engine/math.h"
 
@@ -42,10 +41,9 @@ void Shadows::OnDraw() {
   const auto draw = [this](double sx, double sy, double s) {
     eng::DrawSpriteExt(sprite, 0, sx, sy, s, s, 0, eng::kWhite, 1);
   };
-  eng::ForEach<Player>([&](Player& pig) {
-    const auto s = PigShadowScale(pig.gY - pig.y, pig.dead, pig.duck, false, pig.scale);
-    if (!s) return;
-    const int poseStep = static_cast<int>(pig.frame) % 6;
-    draw(pig.x + pig.dir * poseStep, global.ground + (pig.scale - 1) * 32, *s);
+  eng::ForEach<eng::Instance>([&](eng::Instance& inst) {
+    const auto* caster = dynamic_cast<const ShadowCaster*>(&inst);
+    if (!caster) return;
+    if (const auto spot = caster->Shadow()) draw(spot->x, spot->y, spot->scale);
   });
 }

@@ -1,8 +1,9 @@
 #include "core/input/input_actions.h"
 
+#include <optional>
 #include <vector>
 
-#include "combat/pig/player.h"
+#include "core/input/input_asker.h"
 #include "core/input/input_pad.h"
 #include "core/input/player_controls.h"
 
@@ -52,19 +53,13 @@ bool SchemeTest(const eng::Instance& self, int code, int scheme, InputEdge edge)
   return row.pad && GamePadTranslated(self, code, edge);
 }
 
-// The pig of the other side of an online match; kinds built on the pig never are.
-const Player* RemotePig(const eng::Instance& self) {
-  if (!eng::IsExactly<Player>(self)) return nullptr;
-  const auto& pig = static_cast<const Player&>(self);
-  return pig.controllable ? nullptr : &pig;
-}
+const InputAsker* AskerOf(const eng::Instance& self) { return dynamic_cast<const InputAsker*>(&self); }
 
 bool ArrowTest(const eng::Instance& self, int code, InputEdge edge) {
   if (code == action::Confirm) return false;
-  if (const Player* remote = RemotePig(self))
-    return edge == InputEdge::Held ? remote->mpInput.held[code] : remote->mpInput.released[code];
-  const auto* pig = dynamic_cast<const Player*>(&self);
-  return SchemeTest(self, code, pig ? PlayerControls(pig->ID) : 0, edge);
+  const InputAsker* asker = AskerOf(self);
+  const std::optional<int> player = asker ? asker->PlayerNumber() : std::nullopt;
+  return SchemeTest(self, code, player ? PlayerControls(*player) : 0, edge);
 }
 }  // namespace
 
@@ -79,16 +74,9 @@ int ActionSlot(int code) {
   }
 }
 
-void RemoteInput::Update(const PerAction<bool>& down) {
-  for (int code : {action::Left, action::Up, action::Right, action::Down, action::Confirm}) {
-    pressed.Set(code, down[code] && !held[code]);
-    released.Set(code, !down[code] && held[code]);
-    held.Set(code, down[code]);
-  }
-}
-
 bool KeyPressTranslated(const eng::Instance& self, int code, int scheme) {
-  if (const Player* remote = RemotePig(self)) return remote->mpInput.pressed[code];
+  const InputAsker* asker = AskerOf(self);
+  if (const PerAction<bool>* remote = asker ? asker->RemotePresses() : nullptr) return (*remote)[code];
   return SchemeTest(self, code, scheme, InputEdge::Pressed);
 }
 

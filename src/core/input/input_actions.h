@@ -29,21 +29,13 @@ class PerAction {
   std::array<T, 5> values_{};
 };
 
-// What the other side of an online match does with its pig, one flag per action and edge.
-struct RemoteInput {
-  PerAction<bool> pressed, held, released;
-  // Takes the actions that are down over there now; pressed and released follow from the
-  // previous call.
-  void Update(const PerAction<bool>& down);
-};
-
 // The three ways an input is asked about in a frame.
 enum class InputEdge { Pressed, Held, Released };
 
 // Input of an action under a control scheme (0 all, 1 arrows, 2 WASD, 3 numpad, 4 and 5
-// the asker's pad). A pig driven from the network answers from its remote flags.
+// the asker's pad). An asker driven from the network answers from its received presses.
 bool KeyPressTranslated(const eng::Instance& self, int code, int scheme = 0);
 // Held and released tests of the arrow actions, under the asker's own scheme: a pig reads its
-// player's scheme (or its remote flags), everything else all inputs.
+// player's scheme, everything else all inputs.
 bool KeyCheckTranslated(const eng::Instance& self, int code);
 bool KeyReleaseTranslate(const eng::Instance& self, int code);

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/pig/player.h"
 #include "core/debug/debug_log.h"
+#include "core/ids.h"
+#include "core/input/input_asker.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
 
 namespace {
 int PadIndexOf(const eng::Instance& self) {
-  if (const auto* pig = dynamic_cast<const Player*>(&self)) return pig->gamepadIndex;
-  if (const auto* config = dynamic_cast<const Config*>(&self)) return config->gamepadIndex;
-  return 0;
+  const auto* asker = dynamic_cast<const InputAsker*>(&self);
+  return asker ? asker->PadIndex() : 0;
 }
 }  // namespace
 
 void GamePadInitCheck(Config& config) {
-  if (ReleaseOf(config, "zuvo")) {
+  if (ReleaseOf(config, kReleaseZuvo)) {
     config.canGamepad = false;
     return;
   }

@@ -35,14 +35,14 @@ void Camera::OnCreate() {
 void Camera::OnSceneStart() {
   sceneBackdrop = eng::kNoSprite;
   if (SceneIs(kRoomSplash)) {
-    sceneBackdrop = SpriteIfAny(Release("bralorpine") ? "splash_bralorpine" : "splash");
+    sceneBackdrop = SpriteIfAny(Release(kReleaseBralorpine) ? "splash_bralorpine" : "splash");
     return;
   }
   if (SceneIs(kRoomStart)) {
-    LevelSet("levelForest");
+    LevelSet(kLevelForest);
   } else if (!SceneIs(kRoomExit)) {
     const Config* config = ConfigInstance();
-    LevelSet(config ? config->level : "levelForest");
+    LevelSet(config ? config->level : kLevelForest);
   }
   deadZone.assign(static_cast<std::size_t>(deadZoneCount), -1);
   deadZoneWidth.assign(static_cast<std::size_t>(deadZoneCount), 0);
@@ -51,15 +51,15 @@ void Camera::OnSceneStart() {
 
 void Camera::PlaceLevelProps() {
   const double width = eng::TheWorld().SceneWidth();
-  if (ID == "levelForest") {
+  if (ID == kLevelForest) {
     eng::Create<Branch>(62, 190 + levelLift);
-  } else if (ID == "levelCity") {
+  } else if (ID == kLevelCity) {
     eng::Create<LampPost>(164, 450 + levelLift);
     LampPost& right = eng::Create<LampPost>(width - 164, 450 + levelLift);
     right.dir = -1;
     right.xscale = -1;
     right.hookDir = 100;
-  } else if (ID == "levelPirateShip") {
+  } else if (ID == kLevelPirateShip) {
     eng::Create<Platform>(-32, 290 + levelLift);
     eng::Create<ShipPole>(0.7 * width, 440 + levelLift);
     deadZone[0] = 164;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ids.h"
 #include "engine/game_api.h"
 
 // The persistent camera: keeps the view on the middle of the scene, eases its zoom, shakes
@@ -18,7 +19,7 @@ class Camera : public eng::Instance {
   int deadZoneCount = 1;
   std::vector<double> deadZone{-1}, deadZoneWidth{0};
   bool draw = true;
-  std::string ID = "levelForest";
+  std::string ID = kLevelForest;
   double levelLift = -64;
   eng::SpriteId bg = eng::kNoSprite, bgFg = eng::kNoSprite, bgFill = eng::kNoSprite;
   double bgOffset = -128, fgOffset = 0, bgHeight = 0, fgPush = 128;

@@ -4,6 +4,7 @@
 
 #include "core/debug/debug_log.h"
 #include "core/globals.h"
+#include "core/ids.h"
 #include "core/settings/settings_values.h"
 #include "core/startup/config.h"
 #include "core/startup/services.h"
@@ -55,7 +56,7 @@ void ReadStats(const eng::IniFile& ini, Config& config) {
 
 void ReadSettingsTail(const eng::IniFile& ini, Config& config) {
   for (int slot = 0; slot < 2; ++slot) config.skins[slot] = ini.ReadText(kSettings, SkinKey(slot), "default");
-  config.level = ini.ReadText(kSettings, "level", "levelForest");
+  config.level = ini.ReadText(kSettings, "level", kLevelForest);
   config.padScheme[0] = ReadWord(ini, kSettings, "scheme", "yxab", {"yxab", "shoulders + AB"});
   config.gjUser = ini.ReadText(kSettings, "gjUser", "");
   config.gjToken = ini.ReadText(kSettings, "gjToken", "");
@@ -68,7 +69,7 @@ void ReadSettingsTail(const eng::IniFile& ini, Config& config) {
   config.musicLevel = ReadBounded(ini, kSettings, "musicLevel", config.web ? 0.3 : 0.4, 0, 1);
   config.vsync = ReadWord(ini, kSettings, "vsync", "auto", {"auto", "on", "off"});
   config.cfgLastMode =
-      ReadWord(ini, kSettings, "cfgLastMode", "classic", {"classic", "1hp", "pigvs100beta", "timeattack", "wolfball"});
+      ReadWord(ini, kSettings, "cfgLastMode", kModeClassic, {kModeClassic, kModeOneHp, kModeHundredWolves, kModeTimeAttack, kModeWolfball});
   config.mode = config.cfgLastMode;
   config.familySafe = ReadFlag(ini, kSettings, "familySafe", false);
   config.fullScreen = ReadFlag(ini, kSettings, "fullScreen", false);
@@ -162,7 +163,7 @@ void IniReadData() {
   config->bloodParticles = config->familySafe ? global.bloodStars : global.blood;
   // A first run has no rank to centre the leaderboard on.
   config->leadFilter = (global.runCount == 0 || global.totalKills == 0) ? "top 10" : "me";
-  if (config->level == "levelCity") config->leadTable = "lead_city_201901";
+  if (config->level == kLevelCity) config->leadTable = "lead_city_201901";
 }
 
 void IniSaveData() {

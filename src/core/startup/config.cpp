@@ -49,7 +49,7 @@ void Config::OnCreate() {
 
   GamePadInitCheck(*this);
 
-  schemes = ReleaseOf(*this, "mervontis") ? std::array<int, 2>{4, 5} : std::array<int, 2>{2, 1};
+  schemes = ReleaseOf(*this, kReleaseMervontis) ? std::array<int, 2>{4, 5} : std::array<int, 2>{2, 1};
   skins = {"default", "default"};
   if (web) {
     musicCheck = true;
@@ -71,7 +71,7 @@ void Config::OnTimer(int index) {
 void Config::StartupDone() {
   if (SceneIs(kRoomMiniGame)) return;
   if (StatsManager* stats = eng::First<StatsManager>()) stats->bestKills = global.best;
-  if (!ReleaseOf(*this, "steam")) {
+  if (!ReleaseOf(*this, kReleaseSteam)) {
     loaded = true;
     return;
   }
@@ -135,7 +135,7 @@ void Config::OnFrame() {
 }
 
 void Config::OnEndFrame() {
-  if (steam && release == "steam" && SteamBridge().ScreenshotRequested()) TakeScreenshot();
+  if (steam && release == kReleaseSteam && SteamBridge().ScreenshotRequested()) TakeScreenshot();
 }
 
 // Moves past names already taken, so an older screenshot is never replaced.
@@ -181,7 +181,7 @@ void Config::OnDraw() {
     eng::TheWorld().backend().renderer().DrawSpriteTiled(camera->bgFill, 0, 0, 0, eng::kWhite, 1);
   }
   if (camera->bg != eng::kNoSprite) eng::DrawSprite(camera->bg, 0, -20, camera->bgOffset);
-  if (camera->ID != "levelPirateShip") return;
+  if (camera->ID != kLevelPirateShip) return;
   const eng::View& view = eng::SceneView();
   const double gap = view.y + view.h - (camera->bgOffset + camera->bgHeight);
   if (gap <= 0) return;

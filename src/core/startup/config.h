@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ids.h"
+#include "core/input/input_asker.h"
 #include "core/startup/build_settings.h"
 #include "core/text/text_lookup.h"
 #include "core/text/translation.h"
@@ -10,12 +12,12 @@
 
 // The one configuration record: edition, display, audio, input, game choice, ads and
 // translation. Lives as long as the game runs.
-class Config : public eng::Instance {
+class Config : public eng::Instance, public InputAsker {
  public:
   static constexpr int kTimerWindowWatch = 9, kTimerMusicRetry = 10, kTimerStartupDone = 11;
 
   // Edition and platform.
-  std::string release = "default";
+  std::string release = kReleaseDefault;
   bool dev = false, record = false, debug = false, beta = false, mpDev = false, multiplayer = false;
   bool spawn = true;
   std::string updateMsg, lastUpdate;
@@ -47,9 +49,9 @@ class Config : public eng::Instance {
   std::array<int, 2> schemes{2, 1};
   int minStrikeGap = 4;
   // Game selection and progress.
-  std::string mode = "classic", cfgLastMode = "classic";
+  std::string mode = kModeClassic, cfgLastMode = kModeClassic;
   int type = 0;
-  std::string game = "classic", level = "levelForest", difficulty = "easy", item = "none";
+  std::string game = kGameClassic, level = kLevelForest, difficulty = "easy", item = "none";
   std::array<std::string, 2> skins{"default", "default"};
   bool showTutorial = false, saveTimeScore = false, spreadSpaws = true, newSpawner = false;
   bool familySafe = true;
@@ -88,6 +90,7 @@ class Config : public eng::Instance {
   void OnDraw() override;
   void OnSceneStart() override;
   void OnAsync(const eng::AsyncEvent& event) override;
+  int PadIndex() const override { return gamepadIndex; }
 
  private:
   void StartupDone();

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "core/debug/crash_handler.h"
+#include "core/ids.h"
 #include "core/startup/edition.h"
 #include "core/startup/services.h"
 
@@ -17,14 +18,14 @@ void Setup(Config& config, const BuildSettings& build) {
   config.showSocial = false;
   ConfigFinalize(config);
   if (!config.web) {
-    InstallCrashHandler(&eng::TheWorld().backend().system(), !ReleaseOf(config, "mobile"));
+    InstallCrashHandler(&eng::TheWorld().backend().system(), !ReleaseOf(config, kReleaseMobile));
   }
 }
 
 void ConfigFinalize(Config& config) {
   const eng::OsType os = eng::TheWorld().backend().system().Os();
   const bool mobileOs = os == eng::OsType::Android || os == eng::OsType::Ios;
-  if (ReleaseOf(config, "steam")) {
+  if (ReleaseOf(config, kReleaseSteam)) {
     config.lastUpdate = config.updateMsg;
     config.usesSteam = true;
     config.zuvo = false;
@@ -33,12 +34,12 @@ void ConfigFinalize(Config& config) {
     config.web = false;
     config.reviveEnabled = false;
   }
-  if (ReleaseOf(config, "mervontis")) {
+  if (ReleaseOf(config, kReleaseMervontis)) {
     config.showTips = config.multiplayer = config.showGreeting = config.useExitRoom = false;
   }
-  config.console = ReleaseOf(config, "mervontis");
-  config.fakeMobile = ReleaseOf(config, "mobile") && !mobileOs;
-  if (ReleaseOf(config, "zuvo")) config.reviveEnabled = false;
+  config.console = ReleaseOf(config, kReleaseMervontis);
+  config.fakeMobile = ReleaseOf(config, kReleaseMobile) && !mobileOs;
+  if (ReleaseOf(config, kReleaseZuvo)) config.reviveEnabled = false;
   if (!config.dev) config.spawn = true;
   if (config.web) config.resRatio = 0.8;
   if (config.mpDev) config.resRatio = 0.6;

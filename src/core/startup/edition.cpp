@@ -1,10 +1,11 @@
 #include "core/startup/edition.h"
 
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/startup/services.h"
 
 bool ReleaseOf(const Config& config, const std::string& name) {
-  return name == config.release || (name == "mobile" && config.release == "plom");
+  return name == config.release || (name == kReleaseMobile && config.release == kReleasePlom);
 }
 
 bool Release(const std::string& name) {
@@ -39,11 +40,11 @@ bool NonSteam() {
   return !c || !c->usesSteam || c->web;
 }
 
-bool SteamRelease() { return Release("steam"); }
+bool SteamRelease() { return Release(kReleaseSteam); }
 
 bool Steam() {
   const Config* c = ConfigInstance();
-  if (!c || !c->steam || c->release != "steam") return false;
+  if (!c || !c->steam || c->release != kReleaseSteam) return false;
   const eng::SteamBridge& bridge = SteamBridge();
   return bridge.IsInitialised() && bridge.StatsReady();
 }

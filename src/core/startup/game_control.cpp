@@ -60,7 +60,7 @@ void GameControl::OnCreate() {
   global.cDarkPink = {173, 67, 67};
   overlayCheckFreq = overlayCheckStep = 10;
   gameSpeedMin = 15, gameSpeedNorm = 60, gameSpeedInc = 3, gameSpeedDec = 3;
-  GameStateSet("none");
+  GameStateSet(kStateNone);
 }
 
 void GameControl::OnTimer(int index) {
@@ -100,16 +100,16 @@ void GameControl::OnKeyPress(int key) {
 
 void GameControl::ChooseFirstMenu() {
   Config* config = ConfigInstance();
-  showMainMenu = !(config && config->web) && !Release("zuvo");
+  showMainMenu = !(config && config->web) && !Release(kReleaseZuvo);
   if (!showMainMenu) lastMenu = MenuKind::StartGameMenu;
-  if (Mobile() || Release("zuvo")) lastMenu = MenuKind::MainMenu;
+  if (Mobile() || Release(kReleaseZuvo)) lastMenu = MenuKind::MainMenu;
 }
 
 void GameControl::OnSceneStart() {
   ScaleScreen();
   Log("Room: " + std::string(SceneName()));
   global.pause = false;
-  if (!SceneIs(kRoomGame) && !SceneIs(kRoomVolleyBall)) GameStateSet("none");
+  if (!SceneIs(kRoomGame) && !SceneIs(kRoomVolleyBall)) GameStateSet(kStateNone);
   StartScene();
 }
 
@@ -140,7 +140,7 @@ void GameControl::StartScene() {
     MouseCursorUpdate(false);
     ParticlesClear();
     if (SceneIs(kRoomGame)) AdsHideBanner();
-    GameStart(config ? config->mode : "classic");
+    GameStart(config ? config->mode : kModeClassic);
   } else if (SceneIs(kRoomMiniGame)) {
     eng::Create<Shadows>(0, 0);
   } else if (SceneIs(kRoomConfig)) {
@@ -161,7 +161,7 @@ void GameControl::OnSceneEnd() {
     }
   }
   if (SceneIs(kRoomVolleyBall)) {
-    if (Config* config = ConfigInstance()) config->game = "classic";
+    if (Config* config = ConfigInstance()) config->game = kGameClassic;
   }
   Log("ROOM END: " + std::string(SceneName()));
   eng::Activate<Player>();
@@ -176,7 +176,7 @@ void GameControl::OnGameEnd() {
 
 void GameControl::OnEndFrame() {
   const Config* config = ConfigInstance();
-  if (SceneIs(kRoomGame) && config && config->steam && config->release == "steam") {
+  if (SceneIs(kRoomGame) && config && config->steam && config->release == kReleaseSteam) {
     PollSteamOverlay();
   } else if (SceneIs(kRoomStart) && !IsDevMode()) {
     FaceTheMouse();

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/ids.h"
 #include "engine/game_api.h"
 #include "frontend/menus.h"
 
@@ -10,7 +11,7 @@ class GameControl : public eng::Instance {
  public:
   static constexpr int kTimerCentre = 0, kTimerFirstMenu = 2;
 
-  std::string state = "none";
+  std::string state = kStateNone;
   std::string tip;
   MenuKind lastMenu = MenuKind::MainMenu;
   bool showMainMenu = true;
