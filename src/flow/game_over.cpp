@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/player.h"
+#include "combat/pig/player.h"
 #include "core/globals.h"
 #include "flow/game_state.h"
 #include "frontend/game_over_menu.h"

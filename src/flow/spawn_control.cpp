@@ -1,6 +1,6 @@
 #include "flow/spawn_control.h"
 
-#include "core/config.h"
+#include "core/startup/config.h"
 
 int SpawnLevelTickTimer(const std::string& level) {
   if (level == "levelCity") return SpawnControl::kTimerCityTick;

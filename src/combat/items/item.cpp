@@ -1,8 +1,8 @@
 #include "combat/items/item.h"
 
 #include "combat/pig/poses.h"
-#include "combat/player.h"
-#include "core/sprite_lookup.h"
+#include "combat/pig/player.h"
+#include "core/helpers/sprite_lookup.h"
 
 namespace {
 constexpr double kHandsForward = 36, kHandsUp = 40;  // px from the pig's origin

@@ -1,6 +1,6 @@
 #include "combat/pig/attack.h"
 
-#include "core/config.h"
+#include "core/startup/config.h"
 
 namespace {
 constexpr long long kStrikeIdsPerFrame = 100;

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "combat/player.h"
+#include "combat/pig/player.h"
 #include "combat/wolves/enemy.h"
 #include "core/globals.h"
 #include "frontend/game_ui.h"

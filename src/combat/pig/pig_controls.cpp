@@ -3,12 +3,12 @@
 #include "combat/pig/pig_strikes.h"
 #include "combat/pig/poses.h"
 #include "combat/pig/tunables.h"
-#include "combat/player.h"
-#include "core/config.h"
-#include "core/dust_line.h"
+#include "combat/pig/player.h"
+#include "core/startup/config.h"
+#include "core/effects/dust_line.h"
 #include "core/globals.h"
-#include "core/player_controls.h"
-#include "core/sound.h"
+#include "core/input/player_controls.h"
+#include "core/audio/sound.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void ReadActions(Player& pig) {
     down.Set(action::Left, pig.leftPressed);
     down.Set(action::Right, pig.rightPressed);
     down.Set(action::Down, pig.downPressed);
-    pig.mpInput.pressed = down;
+    pig.mpInput = down;
   }
   if (config && ((config->mobile && !config->browser) || config->mweb)) SwipeCheck(pig);
 }

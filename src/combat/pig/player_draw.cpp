@@ -1,9 +1,9 @@
 // Drawing the pig changes its state: the flash phase, the idle and taunt animations.
 #include "combat/pig/poses.h"
 #include "combat/pig/tunables.h"
-#include "combat/player.h"
-#include "core/config.h"
-#include "core/sprite_lookup.h"
+#include "combat/pig/player.h"
+#include "core/startup/config.h"
+#include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
 #include "engine/math.h"
 

@@ -5,13 +5,13 @@
 #include "combat/pig/pig_strikes.h"
 #include "combat/pig/poses.h"
 #include "combat/pig/tunables.h"
-#include "combat/player.h"
-#include "core/camera.h"
-#include "core/config.h"
-#include "core/emitters.h"
+#include "combat/pig/player.h"
+#include "core/screen/camera.h"
+#include "core/startup/config.h"
+#include "core/effects/emitters.h"
 #include "core/globals.h"
-#include "core/helpers_math.h"
-#include "core/sound.h"
+#include "core/helpers/helpers_math.h"
+#include "core/audio/sound.h"
 
 namespace {
 

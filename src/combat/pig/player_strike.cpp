@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/config.h"
-#include "core/sprite_lookup.h"
+#include "core/startup/config.h"
+#include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
 
 void PlayerStrike::OnCreate() {

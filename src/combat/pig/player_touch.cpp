@@ -2,7 +2,7 @@
 #include "combat/items/item.h"
 #include "combat/pig/pig_controls.h"
 #include "combat/pig/pig_health.h"
-#include "combat/player.h"
+#include "combat/pig/player.h"
 #include "combat/wolves/enemy.h"
 #include "combat/wolves/enemy_strike.h"
 

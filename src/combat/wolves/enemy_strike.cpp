@@ -1,6 +1,6 @@
 #include "combat/wolves/enemy_strike.h"
 
-#include "core/sprite_lookup.h"
+#include "core/helpers/sprite_lookup.h"
 
 namespace {
 constexpr int kBiteFrames = 2;
