@@ -3,6 +3,7 @@
 #include "combat/pig/player.h"
 #include "core/effects/effects.h"
 #include "core/globals.h"
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
 #include "core/startup/scenes.h"
@@ -27,8 +28,8 @@ void GameStart(const std::string& mode) {
   }
   Player& pig = eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, eng::TheWorld().SceneHeight() / 2);
   PlayerSetup(pig, 0);
-  const bool waves = mode == "classic" || mode == "1hp";
-  if (waves || mode == "pigvs100beta") eng::Create<GameUI>(0, 0);
+  const bool waves = mode == kModeClassic || mode == kModeOneHp;
+  if (waves || mode == kModeHundredWolves) eng::Create<GameUI>(0, 0);
   if (waves) eng::Create<SpawnControl>(0, 0);
 }
 

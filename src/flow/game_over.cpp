@@ -4,12 +4,13 @@
 
 #include "combat/pig/player.h"
 #include "core/globals.h"
+#include "core/ids.h"
 #include "flow/game_state.h"
 #include "frontend/game_over_menu.h"
 #include "progress/fight_stats.h"
 
 void GameOver() {
-  GameStateSet("over");
+  GameStateSet(kStateOver);
   const Player* pig = eng::First<Player>();
   if (pig && pig->dead) {
     RunStatIncrease("stat_deaths");

@@ -6,6 +6,7 @@
 #include "combat/pig/player.h"
 #include "combat/wolves/enemy.h"
 #include "core/globals.h"
+#include "core/ids.h"
 #include "frontend/game_ui.h"
 #include "progress/fight_stats.h"
 
@@ -23,10 +24,10 @@ void AddKill() {
 
 void EnemyWasKilled(const Enemy& enemy) {
   static const std::map<std::string, std::string, std::less<>> kStatByKind{
-      {"chainsawWolf", "stat_killed_chainsaw_wolves"},
-      {"grannyWolf", "stat_killed_granny_wolves"},
-      {"rocketRider", "stat_killed_rocket_wolves"},
-      {"pogoWolf", "stat_killed_pogo_wolves"},
+      {kKindChainsawWolf, "stat_killed_chainsaw_wolves"},
+      {kKindGrannyWolf, "stat_killed_granny_wolves"},
+      {kKindRocketRider, "stat_killed_rocket_wolves"},
+      {kKindPogoWolf, "stat_killed_pogo_wolves"},
   };
   const auto found = kStatByKind.find(enemy.ID);
   if (found != kStatByKind.end()) RunStatIncrease(found->second);

@@ -8,6 +8,7 @@
 #include "combat/pig/player.h"
 #include "combat/wolves/enemy.h"
 #include "core/effects/blood_decals.h"
+#include "core/ids.h"
 #include "core/screen/camera.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
@@ -84,7 +85,7 @@ void TakeDownGameOver() {
   eng::ForEach<GameOverMenu>([](GameOverMenu& i) { i.Destroy(); });
   eng::ForEach<WidgetAchievements>([](WidgetAchievements& i) { i.Destroy(); });
   eng::ForEach<MobileButton>([](MobileButton& b) {
-    if (b.mid != "pause" && b.mid != "exit") b.Destroy();
+    if (b.mid != kButtonPause && b.mid != kButtonExit) b.Destroy();
   });
 }
 
@@ -110,7 +111,7 @@ void PlayerDies(Player& pig) {
   PlaySoundAtGain(sfx::kPigDies, 0.05);
   PlaySoundAtGain(sfx::kPigSqueal, 0.1);
   const Config* config = ConfigInstance();
-  if (config && config->game == "wolfball") {
+  if (config && config->game == kGameWolfball) {
     BallPlayerDies(pig);
     return;
   }
@@ -131,13 +132,13 @@ void PlayerRevive(Player& pig) {
   }
   CalmTheWolves();
   TakeDownGameOver();
-  GameStateSet("running");
+  GameStateSet(kStateRunning);
   SpawnStartLevelTick(pig::kWavesResumeAfterRevival);
 }
 
 bool PlayerCanBeRevived() {
   const Config* config = ConfigInstance();
-  return (AdsHasRewardedVideo() || Release("zuvo")) && config && config->reviveEnabled && GameModeIs("classic") &&
+  return (AdsHasRewardedVideo() || Release(kReleaseZuvo)) && config && config->reviveEnabled && GameModeIs(kModeClassic) &&
          !global.wasRevived && global.kills > config->reviveKills;
 }
 

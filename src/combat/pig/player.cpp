@@ -5,6 +5,7 @@
 #include "combat/pig/pig_health.h"
 #include "combat/pig/tunables.h"
 #include "combat/wolves/enemy_strike.h"
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/effects/shadows.h"
 #include "core/globals.h"
@@ -25,7 +26,7 @@ void Player::OnCreate() {
   dir = -1;
   gY = global.groundPos;
   const Config* config = ConfigInstance();
-  const bool oneHit = config && config->mode == "1hp";
+  const bool oneHit = config && config->mode == kModeOneHp;
   maxHp = oneHit ? pig::kHpOneHit : pig::kHp;
   if (oneHit && SceneIs(kRoomGame)) ShowMessage(_s(CurrentStringTable(), "info_1hp"));
   skinMain = SpriteIfAny("pig_default_base");
@@ -40,7 +41,7 @@ void Player::OnCreate() {
 
 void Player::OnBeginFrame() {
   const Config* config = ConfigInstance();
-  if (config && config->game == "wolfball") {
+  if (config && config->game == kGameWolfball) {
     mask = SpriteIfAny(duck ? "sprite_pig_mask_duck" : "sprite_pig_mask_standing");
   }
   PlayerCountDownQueue(*this);

@@ -15,7 +15,8 @@ void PlayerStrike::OnCreate() {
 }
 
 void PlayerStrike::OnTimer(int index) {
-  if (index == kTimerArm) timer[kTimerEnd] = duration;
+  // The later timer is counted down in this same pass, so one more frame makes `duration`.
+  if (index == kTimerArm) timer[kTimerEnd] = duration + 1;
   if (index == kTimerEnd) Destroy();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ids.h"
 
 // The pig's poses: frames of its 35-frame main sheet. A bare strike's code is the pose it
 // shows, so the strike codes of the pig's own blows are these numbers too.
@@ -11,12 +12,6 @@ inline constexpr int kCarryHugger = 22, kSwingForward = 24, kSwingDown = 26;
 inline constexpr int kTurnedFirst = 27, kDoubleAirKick = 28, kDoubleDuckStrike = 29, kTurnedFourth = 33, kFlip = 34;
 inline constexpr int kSheetFrames = 35;
 }  // namespace pose
-
-// Codes of the other things that hit (the pig's own are its poses).
-namespace strike {
-inline constexpr int kBite = 0, kFlyingItem = 100, kRocket = 200, kPogoBox = 300, kMeleeWeapon = 500,
-                     kThrownHugger = 600;
-}  // namespace strike
 
 // The pig's air kicks: the plain, the double and the flip strike.
 bool StrikeIsAirKick(int code);
