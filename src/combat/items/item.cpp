@@ -19,6 +19,11 @@ void ProjectileAxe::OnCreate() {
   SetSprite(SpriteIfAny("sprite_axe_new"));
 }
 
+void ProjectileAxe::OnFrame() {
+  // An item rising straight up, knocked or let go, can be caught and hurts nobody.
+  if (!inHand && direction == 90) catchable = true;
+}
+
 void FixProjectilePosition(const Player& pig, Item& item) {
   item.x = pig.x + kHandsForward * pig.dir;
   item.y = pig.y - kHandsUp;

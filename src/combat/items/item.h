@@ -19,6 +19,7 @@ class Item : public Attack {
 class ProjectileAxe : public Item {
  public:
   void OnCreate() override;
+  void OnFrame() override;
 };
 
 // Places a held item in the pig's hands.
