@@ -23,7 +23,7 @@ struct Move {
 // A fight booted in the game's own scenes with its sprite manifest, the pig standing and
 // reading input. Keys are tapped: pressed for one frame, let go in the next.
 class PigFight : public ::testing::Test {
- protected:
+ public:
   void SetUp() override { Start(kModeClassic); }
 
   // Into a fight in `mode`; with `ready` the pig has landed, reset its stance and reads input.

@@ -114,20 +114,25 @@ TEST_F(PigFight, TheFlipStrikesCircleThePigUncountedAndNeverRefused) {
   Tap(Up);
   sim->Step(2);
   const double strikesBefore = RunStatValue("stat_total_strikes");
-  std::vector<PlayerStrike*> made = TapStrikes({Up});
+  struct Made {
+    int code;
+    bool canCatch;
+  };
+  std::vector<Made> made;  // hitboxes die before the flip ends: keep what they were
+  for (PlayerStrike* s : TapStrikes({Up})) made.push_back({s->idx, s->canCatch});
   for (int i = 0; i < 14; ++i) {
     const double px = pig.x, py = pig.y, tilt = pig.angle;
     for (PlayerStrike* s : StepStrikes()) {
       const double a = (tilt - 150) * M_PI / 180;  // facing left, at the tilt before this frame's turn
       EXPECT_NEAR(s->x, px + 90 * std::cos(a), 1e-6);
       EXPECT_NEAR(s->y, py - 90 * std::sin(a), 1e-6);
-      made.push_back(s);
+      made.push_back({s->idx, s->canCatch});
     }
   }
   ASSERT_EQ(made.size(), 13u);
-  for (PlayerStrike* s : made) {
-    EXPECT_EQ(s->idx, pose::kFlip);
-    EXPECT_FALSE(s->canCatch);
+  for (const Made& m : made) {
+    EXPECT_EQ(m.code, pose::kFlip);
+    EXPECT_FALSE(m.canCatch);
   }
   EXPECT_EQ(RunStatValue("stat_total_strikes"), strikesBefore);
 }
