@@ -162,6 +162,7 @@ TEST(SoundSynth, EveryGameSoundKeepsItsRecordedSamples) {
     ASSERT_NE(entry, nullptr) << recorded.name;
     const eng::Pcm pcm = eng::RenderRecipe(entry->recipe);
     EXPECT_EQ(pcm.samples.size(), recorded.samples) << recorded.name;
+    EXPECT_EQ(eng::RenderedSampleCount(entry->recipe), recorded.samples) << recorded.name;
     EXPECT_EQ(SampleHash(pcm), recorded.hash) << recorded.name;
   }
 }
