@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/log.h"
@@ -41,16 +42,19 @@ Mix_Chunk* ChunkFromPcm(const Pcm& pcm) {
 // The music may still be on its way; an effect is waited for.
 class SoundChunks {
  public:
-  explicit SoundChunks(const SoundRegistry& registry)
-      : registry_(registry), rendering_(registry), chunks_(static_cast<std::size_t>(registry.Count()), nullptr) {}
+  explicit SoundChunks(const SoundRegistry& registry) : rendering_(registry) {
+    for (int id = 0; id < registry.Count(); ++id) {
+      const SoundEntry& entry = *registry.Get(id);
+      sounds_.push_back({entry.recipe.kind == SoundKind::Music, entry.overrideFile, nullptr});
+    }
+  }
   ~SoundChunks() {
-    for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
+    for (const Sound& sound : sounds_) Mix_FreeChunk(sound.chunk);
   }
   SoundChunks(const SoundChunks&) = delete;
   SoundChunks& operator=(const SoundChunks&) = delete;
 
-  bool Known(SoundId sound) const { return sound >= 0 && sound < registry_.Count(); }
-  bool IsMusic(SoundId sound) const { return registry_.Get(sound)->recipe.kind == SoundKind::Music; }
+  bool Known(SoundId sound) const { return sound >= 0 && sound < static_cast<int>(sounds_.size()); }
 
   // The chunk to play now; null while the music is on its way or when it could not be made.
   Mix_Chunk* Get(SoundId sound) {
@@ -63,29 +67,33 @@ class SoundChunks {
       Adopt(*music);
       haveMusic_ = true;
     }
-    return chunks_[static_cast<std::size_t>(sound)];
+    return sounds_[static_cast<std::size_t>(sound)].chunk;
   }
   bool OnItsWay(SoundId sound) const { return IsMusic(sound) && !haveMusic_; }
 
  private:
+  struct Sound {
+    bool music;
+    std::string overrideFile;
+    Mix_Chunk* chunk;
+  };
+  bool IsMusic(SoundId sound) const { return sounds_[static_cast<std::size_t>(sound)].music; }
+
   void Adopt(const RenderedSounds& rendered) {
     for (std::size_t i = 0; i < rendered.ids.size(); ++i) {
       const SoundId id = rendered.ids[i];
-      const SoundEntry& entry = *registry_.Get(id);
-      Mix_Chunk* chunk = nullptr;
-      if (!entry.overrideFile.empty()) {
-        chunk = Mix_LoadWAV(entry.overrideFile.c_str());
-        if (!chunk) LogWrite("audio: cannot read " + entry.overrideFile + " (" + Mix_GetError() + "); using the recipe");
+      Sound& sound = sounds_[static_cast<std::size_t>(id)];
+      if (!sound.overrideFile.empty()) {
+        sound.chunk = Mix_LoadWAV(sound.overrideFile.c_str());
+        if (!sound.chunk) LogWrite("audio: cannot read " + sound.overrideFile + " (" + Mix_GetError() + "); using the recipe");
       }
-      if (!chunk) chunk = ChunkFromPcm(rendered.samples[i]);
-      if (!chunk) LogWrite("audio: sound " + std::to_string(id) + " could not be prepared: " + Mix_GetError());
-      chunks_[static_cast<std::size_t>(id)] = chunk;
+      if (!sound.chunk) sound.chunk = ChunkFromPcm(rendered.samples[i]);
+      if (!sound.chunk) LogWrite("audio: sound " + std::to_string(id) + " could not be prepared: " + Mix_GetError());
     }
   }
 
-  const SoundRegistry& registry_;
   SoundRendering rendering_;
-  std::vector<Mix_Chunk*> chunks_;
+  std::vector<Sound> sounds_;
   bool haveEffects_ = false, haveMusic_ = false;
 };
 

@@ -90,23 +90,29 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SdlAudioSilent,
 
 int ChannelVolume(int channel) { return Mix_Volume(channel, -1); }
 
-// SDL's dummy device: what the channels are really told.
-TEST(SdlAudioDevice, AVoiceIsHeardAtItsGain) {
+// SDL's dummy device, read back through SDL_mixer: what the channels are really told. The music
+// (sound 0) has channel 0, the first effect channel 1.
+eng::SoundRegistry TuneAndBlip() {
   eng::SoundRegistry sounds;
-  sounds.LoadManifestText("blip 0 ms=200\n", "");
+  sounds.LoadManifestText("tune 0 kind=music bars=4 bpm=240\nblip 1 ms=200\n", "");
+  return sounds;
+}
+
+class SdlAudioDevice : public testing::Test {
+ protected:
+  eng::SoundRegistry sounds = TuneAndBlip();
   FakeClock clock;
-  eng::SdlAudio audio(sounds, clock, {.channels = 2, .useDevice = true});
+  eng::SdlAudio audio{sounds, clock, {.channels = 3, .useDevice = true}};
+};
+
+TEST_F(SdlAudioDevice, AVoiceIsHeardAtItsGain) {
   ASSERT_TRUE(audio.HasDevice());
-  ASSERT_GE(audio.Play(0, 3, true, 0.5f), 0);
+  ASSERT_GE(audio.Play(1, 3, true, 0.5f), 0);
   EXPECT_EQ(ChannelVolume(1), MIX_MAX_VOLUME / 2);
   EXPECT_EQ(Mix_Playing(1), 1);
 }
 
-TEST(SdlAudioDevice, MusicPlaysFromTheStartAndIsHeardOnceItsSamplesArrive) {
-  eng::SoundRegistry sounds;
-  sounds.LoadManifestText("tune 0 kind=music bars=4 bpm=240\nblip 1 ms=50\n", "");
-  FakeClock clock;
-  eng::SdlAudio audio(sounds, clock, {.channels = 3, .useDevice = true});
+TEST_F(SdlAudioDevice, MusicPlaysFromTheStartAndIsHeardOnceItsSamplesArrive) {
   ASSERT_TRUE(audio.HasDevice());
   const int music = audio.Play(0, 10, true, 0.25f);
   ASSERT_GE(music, 0);
@@ -124,11 +130,7 @@ TEST(SdlAudioDevice, MusicPlaysFromTheStartAndIsHeardOnceItsSamplesArrive) {
   EXPECT_EQ(Mix_Playing(0), 0);
 }
 
-TEST(SdlAudioDevice, MusicStoppedBeforeItArrivesNeverStarts) {
-  eng::SoundRegistry sounds;
-  sounds.LoadManifestText("tune 0 kind=music bars=4 bpm=240\n", "");
-  FakeClock clock;
-  eng::SdlAudio audio(sounds, clock, {.channels = 2, .useDevice = true});
+TEST_F(SdlAudioDevice, MusicStoppedBeforeItArrivesNeverStarts) {
   const int music = audio.Play(0, 10, true, 1.0f);
   audio.Stop(music, false);
   EXPECT_FALSE(audio.IsPlaying(music, false));
