@@ -4,35 +4,14 @@ Frames are 192 x 192 with the origin at (96, 96), facing right, hooves on y = 16
 pig lies 32 px lower in the scene, so its strip rests on y = 128). Run from the repository root:
 python3 scripts/art/pig.py
 """
-from dataclasses import dataclass, field, replace
+from dataclasses import replace
 
-from svgkit import (OUTLINE, add, circle, ellipse, group, ik, limb, path, poly, rot, strip, swoosh, write, f)
+from figure import Kit, Pose, figure
+from svgkit import OUTLINE, add, circle, ellipse, group, path, poly, rot, strip, swoosh, write, f
 
 BODY, SHADE, PALE, HOOF = "#F4A6B5", "#E27D93", "#F7C4CE", "#8C4A5A"
 GROUND = 160
 ARM, LEG = (16, 16), (15, 14)
-ELBOW_DOWN = lambda joint: joint[1] - 0.3 * joint[0]  # elbows hang low and back
-KNEE_UP = lambda joint: 0.5 * joint[0] - joint[1]      # knees point forward and up
-
-
-@dataclass
-class Pose:
-    body: tuple = (92, 113)        # centre of the round body
-    tilt: float = 0                # body lean, degrees (+ leans forward/right)
-    head: tuple = (8, -44)         # head centre from the body centre, before the lean
-    fh: tuple = (124, 94)          # front hoof-fist
-    bh: tuple = (114, 100)         # back hoof-fist
-    ff: tuple = (104, GROUND - 5)  # front hoof (centre)
-    bf: tuple = (80, GROUND - 5)   # back hoof
-    face: str = "calm"             # calm, fierce, shout, strain, ko, wink, joy
-    arcs: list = field(default_factory=list)   # swooshes: (centre, r, a0, a1, width)
-    spin: float = 0                # whole pig turned about the body centre
-    squash: float = 1.0            # vertical squash of the body (duck, landing)
-    lines: list = field(default_factory=list)  # speed or impact lines: ((x0, y0), (x1, y1))
-    tongue: bool = False
-    elbow: tuple = (0, 0)          # which side the elbows and knees bend to; 0 picks the natural one
-    knee: tuple = (0, 0)
-    ears: str = "up"              # up, or back when low and charging
 
 
 def hoof(c, toward, r=8.5):
@@ -43,11 +22,10 @@ def hoof(c, toward, r=8.5):
     return circle(c, r, HOOF) + path(f"M{f(c[0])} {f(c[1])} L{f(tip[0])} {f(tip[1])}", line=2.5)
 
 
-def foot(c, toward):
+def foot(c):
     """A standing hoof: a flat-bottomed trotter with a cleft."""
     x, y = c
     shape = [(x - 9, y + 5), (x - 8, y - 5), (x + 8, y - 5), (x + 10, y + 5)]
-    del toward
     return poly(shape, HOOF) + path(f"M{f(x + 1)} {f(y + 5)} L{f(x + 1)} {f(y - 1)}", line=2.5)
 
 
@@ -117,43 +95,20 @@ def tail(c, tilt):
     return [path(d, line=8), path(d, line=3.5, colour=SHADE)]
 
 
-def ahead(joint, end):
-    """A point past the end of a limb, along its last bone."""
-    return (2 * end[0] - joint[0], 2 * end[1] - joint[1])
+PIG = Kit(arm=ARM, leg=LEG, shoulders=((9, -15), (-5, -17)), hips=((8, 22), (-10, 22)), widths=(12, 13),
+          front=BODY, back=SHADE, body=lambda c, tilt, squash: body(c, tilt, squash),
+          head=lambda h, tilt, p: head(h, tilt, p.face, p.tongue, p.ears == "back"),
+          tail=lambda c, tilt: tail(c, tilt), hand=lambda c, toward: [hoof(c, toward)],
+          foot=lambda c: [foot(c)])
 
 
-def pig(p: Pose):
-    c = p.body
-    lean = lambda v: add(c, rot(v, p.tilt))
-    shoulder_f, shoulder_b = lean((9, -15)), lean((-5, -17))
-    hip_f, hip_b = lean((8, 22 * p.squash)), lean((-10, 22 * p.squash))
-    h = lean(p.head)
-    elbow_f = ik(shoulder_f, p.fh, *ARM, p.elbow[0], ELBOW_DOWN)
-    elbow_b = ik(shoulder_b, p.bh, *ARM, p.elbow[1], ELBOW_DOWN)
-    # The shin ends inside the trotter, so the round end of the leg stays above the sole.
-    ankle_f, ankle_b = add(p.ff, (0, -9)), add(p.bf, (0, -9))
-    knee_f = ik(hip_f, ankle_f, *LEG, p.knee[0], KNEE_UP)
-    knee_b = ik(hip_b, ankle_b, *LEG, p.knee[1], KNEE_UP)
-    s = []
-    for centre, r, a0, a1, w in p.arcs:
-        s.append(swoosh(centre, r, a0, a1, w))
-    for a, b in p.lines:
-        d = f"M{f(a[0])} {f(a[1])} L{f(b[0])} {f(b[1])}"
-        s += [path(d, line=6.5), path(d, line=3, colour="#FFFFFF")]
-    s += limb([shoulder_b, elbow_b, p.bh], 11, SHADE) + [hoof(p.bh, ahead(elbow_b, p.bh))]
-    s += limb([hip_b, knee_b, ankle_b], 13, SHADE) + [foot(p.bf, knee_b)]
-    s += tail(c, p.tilt)
-    s += body(c, p.tilt, p.squash)
-    s += limb([hip_f, knee_f, ankle_f], 13, BODY) + [foot(p.ff, knee_f)]
-    s += head(h, p.tilt * 0.5, p.face, p.tongue, p.ears == "back")
-    s += limb([shoulder_f, elbow_f, p.fh], 12, BODY) + [hoof(p.fh, ahead(elbow_f, p.fh))]
-    if p.spin:
-        return [group(s, f"rotate({f(p.spin)} {f(c[0])} {f(c[1])})")]
-    return s
+def pig(p):
+    return figure(PIG, p)
 
 
 def stand(bob=0, **kw):
-    base = Pose(body=(92, 110 + bob), fh=(128, 100 + bob), bh=(118, 106 + bob))
+    base = Pose(body=(92, 110 + bob), fh=(128, 100 + bob), bh=(118, 106 + bob), ff=(104, GROUND - 5),
+                bf=(80, GROUND - 5))
     return replace(base, **kw)
 
 
