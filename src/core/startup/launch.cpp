@@ -1,6 +1,6 @@
 #include "core/startup/launch.h"
 
-#include "core/scenes.h"
+#include "core/startup/scenes.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
