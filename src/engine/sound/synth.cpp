@@ -91,13 +91,18 @@ Pcm SynthesizeEffect(const SoundRecipe& r) {
       freq *= arpeggioRatio;
     }
     if (r.vibratoSemitones > 0) freq *= std::exp2(r.vibratoSemitones * std::sin(kTwoPi * r.vibratoHz * t) / 12.0);
-    double tone = 0;
-    for (std::size_t k = 0; k < r.partials.size(); ++k) {
-      phases[k] += freq * r.partials[k] / kSampleRate;
-      phases[k] -= std::floor(phases[k]);
-      tone += WaveAt(shape, phases[k]) / (k + 1);
+    // A part with no share adds only a zero, so it is not worked out.
+    float s = 0;
+    if (noiseShare < 1) {
+      double tone = 0;
+      for (std::size_t k = 0; k < r.partials.size(); ++k) {
+        phases[k] += freq * r.partials[k] / kSampleRate;
+        phases[k] -= std::floor(phases[k]);
+        tone += WaveAt(shape, phases[k]) / (k + 1);
+      }
+      s = static_cast<float>(tone / partialWeight) * (1 - noiseShare);
     }
-    float s = static_cast<float>(tone / partialWeight) * (1 - noiseShare) + noise.Next() * noiseShare;
+    if (noiseShare > 0) s += noise.Next() * noiseShare;
     if (r.lowpassStart > 0) {
       lowpassed += (lowpassSwept ? LowpassCoefficient(Sweep(r.lowpassStart, lowpassEnd, u)) : lowpassFixed) * (s - lowpassed);
       s = lowpassed;
