@@ -25,8 +25,8 @@ void SetPlayerControls(int player, int scheme) {
     auto* pig = dynamic_cast<PlayerInput*>(&inst);
     if (!pig || pig->ID != player) return;
     pig->scheme = scheme;
-    if (scheme == 4) pig->gamepadIndex = 0;
-    if (scheme == 5) pig->gamepadIndex = 1;
+    if (scheme == 4) pig->UsePad(0);
+    if (scheme == 5) pig->UsePad(1);
   });
   if (Config* config = ConfigInstance()) config->schemes[static_cast<std::size_t>(player)] = scheme;
   IniSaveData();

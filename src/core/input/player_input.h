@@ -1,21 +1,16 @@
 #pragma once
-#include <optional>
-
 #include "core/input/input_actions.h"
-#include "core/input/input_asker.h"
 
-// The input state of a player's fighter, kept by the input layer: the player number, its control
-// scheme and pad slot, the press flags for online play, hold tracking and touch. The pig carries
-// one; the input layer's calls take it without knowing the pig.
-struct PlayerInput : InputAsker {
-  int ID = 0;
+// The control state of a player's pig that the input layer keeps: the player number, its control
+// scheme, hold tracking and touch. The pig carries one; the input layer's calls take it without
+// knowing the pig. The pad slot and the online press flags belong to every fighter, so they stay
+// with the fighter (it answers PadIndex and RemotePresses as an InputAsker).
+class PlayerInput {
+ public:
+  virtual ~PlayerInput() = default;
+  int ID = 0;  // player number, 0 or 1
   int scheme = 0;
-  int gamepadIndex = 0;
-  // One press flag per action: a local pig fills it from its own presses each frame for
-  // sending; the remote pig of an online match is not controllable and has it set from
-  // received input.
-  bool controllable = true;
-  PerAction<bool> mpInput;
+  bool controllable = true;  // false for the remote pig of an online match
   // Hold tracking of the arrow actions: held since the press, let go since, frames held.
   PerAction<bool> holding, released;
   PerAction<int> hold;
@@ -26,6 +21,6 @@ struct PlayerInput : InputAsker {
   bool swipeFired = false;
   bool leftPressed = false, rightPressed = false, upPressed = false, downPressed = false;
 
-  int PadIndex() const override { return gamepadIndex; }
-  std::optional<int> PlayerNumber() const override { return ID; }
+  // Schemes 4 and 5 play on pad slots 0 and 1.
+  virtual void UsePad(int slot) = 0;
 };
