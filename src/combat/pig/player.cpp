@@ -77,6 +77,8 @@ Player* PlayerById(int n) {
   return found;
 }
 
+void Player::Die() { PlayerDies(*this); }
+
 // Only the pig itself is played from over there; kinds built on it never are.
 const PerAction<bool>* Player::RemotePresses() const {
   return !controllable && eng::IsExactly<Player>(*this) ? &mpInput : nullptr;

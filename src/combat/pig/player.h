@@ -4,8 +4,10 @@
 
 #include "combat/pig/character.h"
 #include "core/effects/shadow_caster.h"
-#include "core/state_hash.h"
+#include "core/input/player_input.h"
+#include "core/pig_link.h"
 #include "core/input/input_actions.h"
+#include "core/state_hash.h"
 #include "engine/game_api.h"
 
 class Item;
@@ -16,19 +18,16 @@ class ProjectileAxe;
 // The pig, the one fighter the player steers. Its pose is the frame of its main sheet that is
 // shown (`frame`); its tilt is `angle`. Its behaviour is spread over the files of combat/pig:
 // the frame (physics), the controls, the strikes, hit points, touches and drawing.
-class Player : public Character, public ShadowCaster, public HashedState {
+class Player : public Character, public PlayerInput, public PigLink, public ShadowCaster, public HashedState {
  public:
   static constexpr int kTimerStanceReset = 0, kTimerSafeEnd = 10;
 
   Player();
 
-  // Identity and control.
-  int ID = 0;  // player number, 0 or 1
+  // Identity and control (the player number, scheme and input memory are PlayerInput's).
   int MID = 0;
   std::string name;
-  int scheme = 0;
-  bool controllable = true;  // reads its own input; not the remote or preview pigs
-  int step = 0;              // own frame counter
+  int step = 0;  // own frame counter
 
   // Hit points.
   double maxHp = 10;
@@ -72,14 +71,6 @@ class Player : public Character, public ShadowCaster, public HashedState {
   bool actCancelable = false;
   std::array<double, 2> actArgs{};
 
-  // This frame's actions, and the memory of the arrows for the taunt.
-  bool leftPressed = false, rightPressed = false, upPressed = false, downPressed = false;
-  PerAction<bool> holding, released;
-  PerAction<int> hold;
-  int activeTouch = 0;
-  double touch_y = 0;
-  bool swipeFired = false;
-
   // Outfit and drawing; a sheet is kNoSprite when the outfit has none.
   std::string skin = "default";
   bool skinLoaded = false, skinBuiltIn = true, skinPreview = false, adLocked = false, selected = false;
@@ -106,6 +97,12 @@ class Player : public Character, public ShadowCaster, public HashedState {
 
   std::optional<int> PlayerNumber() const override { return ID; }
   const PerAction<bool>* RemotePresses() const override;
+  void UsePad(int slot) override { gamepadIndex = slot; }
+  const eng::Instance& Self() const override { return *this; }
+  bool Dead() const override { return dead; }
+  void Die() override;
+  void Shake(int frames) override { shake = frames; }
+  void Face(int facing) override { dir = facing; }
   std::optional<ShadowSpot> Shadow() const override;
   void HashState(StateHasher& h) const override;
 
