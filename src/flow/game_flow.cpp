@@ -8,10 +8,13 @@
 #include "core/scenes.h"
 #include "flow/game_state.h"
 #include "frontend/pause.h"
+#include "progress/best_scores.h"
+#include "progress/fight_stats.h"
 
 void GameStart(const std::string& mode) {
   eng::Create<Shadows>(0, 0);
   eng::Create<Decals>(0, 0);
+  eng::Create<FightStats>(0, 0);
   global.wasRevived = global.scoreSaved = false;
   global.kills = global.killsSession = 0;
   global.bestCombo = 0;
@@ -20,6 +23,13 @@ void GameStart(const std::string& mode) {
   if (mode == "wolfball") {
     if (Config* config = ConfigInstance()) config->game = "wolfball";
     return;
+  }
+  Config* config = ConfigInstance();
+  if (config && (mode == "classic" || mode == "1hp")) {
+    config->saveTimeScore = false;
+    BestScoreFromIni(BestScoreKey());
+  } else if (config && mode == kTimedMode) {
+    config->saveTimeScore = true;
   }
   eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
 }

@@ -1,0 +1,33 @@
+#include "progress/leaderboards.h"
+
+#include "core/config.h"
+#include "core/debug_log.h"
+#include "core/globals.h"
+
+void MapLeaderboards() {
+  global.leaderboards = {
+      {"levelForest",
+       {{"classic", "lead_forest_201901"}, {"1hp", "lead_1hp_forest_201901"}, {"pigvs100beta", "lead_pigvs100_201902"}}},
+      {"levelCity",
+       {{"classic", "lead_city_201901"}, {"1hp", "lead_1hp_city_201901"}, {"pigvs100beta", "lead_pigvs100_201902"}}},
+      {"levelPirateShip", {{"classic", "lead_pirate_201911"}, {"1hp", "lead_1hp_pirate_201911"}}},
+  };
+}
+
+std::optional<std::string> LeaderboardForSettings(const std::string& mode, const std::string& level) {
+  const auto boards = global.leaderboards.find(level);
+  if (boards == global.leaderboards.end()) return std::nullopt;
+  const auto board = boards->second.find(mode);
+  if (board == boards->second.end()) return std::nullopt;
+  return board->second;
+}
+
+std::string LeaderboardCurrent() {
+  const Config* config = ConfigInstance();
+  if (!config) return "";
+  return LeaderboardForSettings(config->mode, config->level).value_or("");
+}
+
+void ScoreUpload(const std::string& board, double score) {
+  Log("ScoreUpload: " + board + " " + LogValueText(score) + " (not sent)");
+}
