@@ -1,9 +1,9 @@
 #include "frontend/skins.h"
 
-#include "combat/player.h"
+#include "combat/pig/player.h"
 #include "core/globals.h"
-#include "core/settings_file.h"
-#include "core/settings_values.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_values.h"
 
 void SkinsInit() {
   global.skins.clear();

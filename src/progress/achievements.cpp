@@ -1,11 +1,11 @@
 #include "progress/achievements.h"
 
-#include "core/config.h"
-#include "core/debug_log.h"
+#include "core/startup/config.h"
+#include "core/debug/debug_log.h"
 #include "core/globals.h"
-#include "core/settings_file.h"
-#include "core/settings_values.h"
-#include "core/translation.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_values.h"
+#include "core/text/translation.h"
 #include "progress/fight_stats.h"
 #include "progress/stats_manager.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/player.h"
-#include "core/config.h"
-#include "core/debug_log.h"
-#include "core/edition.h"
+#include "combat/pig/player.h"
+#include "core/startup/config.h"
+#include "core/debug/debug_log.h"
+#include "core/startup/edition.h"
 #include "core/globals.h"
-#include "core/helpers_text.h"
-#include "core/run_timer.h"
-#include "core/services.h"
-#include "core/settings_file.h"
-#include "core/settings_values.h"
+#include "core/helpers/helpers_text.h"
+#include "core/helpers/run_timer.h"
+#include "core/startup/services.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_values.h"
 #include "progress/stats_manager.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/config.h"
-#include "core/debug_log.h"
-#include "core/edition.h"
+#include "core/startup/config.h"
+#include "core/debug/debug_log.h"
+#include "core/startup/edition.h"
 #include "core/globals.h"
-#include "core/translation.h"
-#include "core/helpers_text.h"
+#include "core/text/translation.h"
+#include "core/helpers/helpers_text.h"
 
 namespace {
 // Below this count the shadow under the counter is olive, from it on red.

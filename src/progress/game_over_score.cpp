@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "core/globals.h"
-#include "core/helpers_math.h"
-#include "core/sound.h"
-#include "core/sprite_lookup.h"
+#include "core/helpers/helpers_math.h"
+#include "core/audio/sound.h"
+#include "core/helpers/sprite_lookup.h"
 #include "flow/game_flow.h"
 #include "progress/best_scores.h"
 

@@ -1,7 +1,7 @@
 #include "progress/leaderboards.h"
 
-#include "core/config.h"
-#include "core/debug_log.h"
+#include "core/startup/config.h"
+#include "core/debug/debug_log.h"
 #include "core/globals.h"
 
 void MapLeaderboards() {

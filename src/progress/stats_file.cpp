@@ -1,8 +1,8 @@
 #include "progress/stats_file.h"
 
-#include "core/debug_log.h"
-#include "core/services.h"
-#include "core/settings_values.h"
+#include "core/debug/debug_log.h"
+#include "core/startup/services.h"
+#include "core/settings/settings_values.h"
 #include "engine/services/ini_file.h"
 #include "progress/best_scores.h"
 #include "progress/stats_manager.h"

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/config.h"
-#include "core/debug_log.h"
-#include "core/edition.h"
+#include "core/startup/config.h"
+#include "core/debug/debug_log.h"
+#include "core/startup/edition.h"
 #include "core/globals.h"
-#include "core/helpers_text.h"
-#include "core/scenes.h"
-#include "core/services.h"
-#include "core/settings_file.h"
+#include "core/helpers/helpers_text.h"
+#include "core/startup/scenes.h"
+#include "core/startup/services.h"
+#include "core/settings/settings_file.h"
 #include "flow/levels.h"
 #include "frontend/messages.h"
 #include "progress/achievements.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "core/config.h"
-#include "core/debug_log.h"
-#include "core/edition.h"
+#include "core/startup/config.h"
+#include "core/debug/debug_log.h"
+#include "core/startup/edition.h"
 #include "core/globals.h"
-#include "core/run_timer.h"
-#include "core/services.h"
+#include "core/helpers/run_timer.h"
+#include "core/startup/services.h"
 #include "flow/game_state.h"
 #include "flow/levels.h"
 #include "progress/achievements.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/translation.h"
+#include "core/text/translation.h"
 #include "engine/game_api.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <unistd.h>
 
-#include "combat/player.h"
-#include "core/config.h"
+#include "combat/pig/player.h"
+#include "core/startup/config.h"
 #include "core/globals.h"
-#include "core/scenes.h"
+#include "core/startup/scenes.h"
 #include "engine/services/ini_file.h"
 #include "flow/game_over.h"
 #include "flow/game_state.h"

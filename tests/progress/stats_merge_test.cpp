@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/settings_file.h"
+#include "core/settings/settings_file.h"
 #include "progress/achievements.h"
 #include "progress/best_scores.h"
 #include "progress/stats_file.h"
