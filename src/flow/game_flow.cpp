@@ -1,6 +1,7 @@
 #include "flow/game_flow.h"
 
 #include "combat/pig/player.h"
+#include "core/ids.h"
 #include "core/effects/effects.h"
 #include "core/globals.h"
 #include "core/startup/config.h"
@@ -25,10 +26,10 @@ void GameStart(const std::string& mode) {
     return;
   }
   Config* config = ConfigInstance();
-  if (config && (mode == "classic" || mode == "1hp")) {
+  if (config && (mode == kModeClassic || mode == kModeOneHp)) {
     config->saveTimeScore = false;
     BestScoreFromIni(BestScoreKey());
-  } else if (config && mode == kTimedMode) {
+  } else if (config && mode == kModeHundredWolves) {
     config->saveTimeScore = true;
   }
   eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);

@@ -1,6 +1,7 @@
 #include "flow/game_over.h"
 
 #include "combat/pig/player.h"
+#include "core/ids.h"
 #include "core/screen/camera.h"
 #include "core/startup/game_control.h"
 #include "core/globals.h"
@@ -25,14 +26,14 @@ void GameOver() {
   const bool dead = pig && pig->dead;
   CameraZoom(1);
   if (GameControl* control = eng::First<GameControl>()) control->tip = UpperCaseAscii(ChooseTipFromKills(global.kills));
-  GameStateSet("over");
+  GameStateSet(kStateOver);
   // Set, not added: after a revive the fight's kills already hold the first life's.
   if (dead) {
     RunStatIncrease("stat_deaths");
     RunStatSet("stat_total_kills_finished", global.kills);
     RunStatSet("stat_kills", global.kills);
     global.totalDeaths += 1;
-  } else if (GameModeIs(kTimedMode)) {
+  } else if (GameModeIs(kModeHundredWolves)) {
     global.kills = kClearedRunKills;
     RunStatSet("stat_total_kills_finished", kClearedRunKills);
     RunStatSet("stat_kills", kClearedRunKills);

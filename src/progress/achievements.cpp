@@ -1,5 +1,6 @@
 #include "progress/achievements.h"
 
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/debug/debug_log.h"
 #include "core/globals.h"
@@ -167,7 +168,7 @@ bool AchievementConditionHolds(AchievementCondition condition) {
   return true;
 }
 
-bool Cond1HpMode() { return IsConfig(&Config::mode, "1hp"); }
-bool CondCityLevel() { return IsConfig(&Config::level, "levelCity"); }
-bool CondForestLevel() { return IsConfig(&Config::level, "levelForest"); }
-bool CondPirateLevel() { return IsConfig(&Config::level, "levelPirateShip"); }
+bool Cond1HpMode() { return IsConfig(&Config::mode, kModeOneHp); }
+bool CondCityLevel() { return IsConfig(&Config::level, kLevelCity); }
+bool CondForestLevel() { return IsConfig(&Config::level, kLevelForest); }
+bool CondPirateLevel() { return IsConfig(&Config::level, kLevelPirateShip); }

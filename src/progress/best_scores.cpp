@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat/pig/player.h"
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/debug/debug_log.h"
 #include "core/startup/edition.h"
@@ -34,23 +35,23 @@ std::string BestScoreKey(const std::string& level, const std::string& mode) {
   return BestScoreKey(level, mode, ConfigOrDefault().difficulty);
 }
 std::string BestScoreKey(const std::string& level, const std::string& mode, const std::string& difficulty) {
-  if (mode == kTimedMode) return "best_" + mode + "_" + difficulty;
+  if (mode == kModeHundredWolves) return "best_" + mode + "_" + difficulty;
   return "best_" + level + "_" + mode;
 }
 
 std::string SteamBestStatKey() { return SteamBestStatKey(ConfigOrDefault().level, ConfigOrDefault().mode); }
 
 std::string SteamBestStatKey(const std::string& level, const std::string& mode) {
-  if (mode == kTimedMode) return kSteamBestTimeStat;
-  if (mode != "classic" && mode != "1hp") return "NONE";
-  const std::string suffix = mode == "1hp" ? "_1hp" : "";
-  if (level == "levelCity") return "stat_kills_city" + suffix + "_201609";
-  if (level == "levelPirateShip") return "stat_top_pirates" + suffix + "_201911";
+  if (mode == kModeHundredWolves) return kSteamBestTimeStat;
+  if (mode != kModeClassic && mode != kModeOneHp) return "NONE";
+  const std::string suffix = mode == kModeOneHp ? "_1hp" : "";
+  if (level == kLevelCity) return "stat_kills_city" + suffix + "_201609";
+  if (level == kLevelPirateShip) return "stat_top_pirates" + suffix + "_201911";
   return "stat_kills_forest" + suffix + "_201609";
 }
 
 std::string SteamBestStatKeyOf(const std::string& bestKey) {
-  const std::string timedPrefix = std::string("best_") + kTimedMode + "_";
+  const std::string timedPrefix = std::string("best_") + kModeHundredWolves + "_";
   if (bestKey.rfind(timedPrefix, 0) == 0) return kSteamBestTimeStat;
   const std::size_t modeAt = bestKey.rfind('_');
   if (bestKey.rfind("best_", 0) != 0 || modeAt == std::string::npos || modeAt < 5) return "NONE";
@@ -99,7 +100,7 @@ double BestScoreFromIni(const std::string& key) {
 }
 
 std::string BestScoreString(double score, const std::string& mode) {
-  if (mode == kTimedMode) return TimeFormatMs(static_cast<std::int64_t>(std::llround(score)));
+  if (mode == kModeHundredWolves) return TimeFormatMs(static_cast<std::int64_t>(std::llround(score)));
   return LogValueText(score);
 }
 
@@ -121,9 +122,9 @@ void SaveBestScoreStat() {
 
 void BestScoresClear() {
   StatsManager* stats = eng::First<StatsManager>();
-  std::vector<std::string> keys = {BestScoreKey("", kTimedMode)};
+  std::vector<std::string> keys = {BestScoreKey("", kModeHundredWolves)};
   for (const LevelRecord& level : global.levels)
-    for (const char* mode : {"classic", "1hp", "wolfball"}) keys.push_back(BestScoreKey(level.id, mode));
+    for (const char* mode : {kModeClassic, kModeOneHp, kModeWolfball}) keys.push_back(BestScoreKey(level.id, mode));
   if (stats) {
     for (const auto& [key, score] : stats->bestScores) keys.push_back(key);
     stats->bestScores.clear();

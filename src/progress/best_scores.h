@@ -2,11 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ids.h"
+
 // Best scores per level and mode: most kills in the kill modes, the shortest time in ms in the
 // hundred-wolves run (0 = none yet). Cached in the statistics object, kept in the settings
 // file, and on the Steam edition in Steam statistics.
 
-inline constexpr char kTimedMode[] = "pigvs100beta";
 // The Steam statistic of the hundred-wolves best time, where lower is better.
 inline constexpr char kSteamBestTimeStat[] = "stat_top_pig_vs_100_201901";
 

@@ -63,6 +63,13 @@ void FightStats::OnDrawScreen() {
   eng::DrawTextTransformed(x, 150 + shakeValue, comboStr, scale, scale, angle);
 }
 
+void FightStats::HashState(StateHasher& h) const {
+  for (const auto& [key, value] : run) h.Text(key), h.Value(value);
+  for (int v : {comboMeter, comboBest, comboResetTime, shake, second}) h.Value(v);
+  for (double v : {comboTextScale, comboTextScaleBase, shakeValue}) h.Value(v);
+  h.Text(comboStr);
+}
+
 void FightStatsEndCombo(FightStats& stats) {
   if (stats.comboMeter > stats.comboBest) {
     stats.run[kTopComboStat] = stats.comboMeter;

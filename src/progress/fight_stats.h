@@ -1,12 +1,13 @@
 #pragma once
 #include <string>
 
+#include "core/state_hash.h"
 #include "engine/game_api.h"
 #include "progress/stat_map.h"
 
 // The fight's statistics: the run map, the combo meter with its counter on the screen, and the
 // fight time in whole seconds. One per fight scene.
-class FightStats : public eng::Instance {
+class FightStats : public eng::Instance, public HashedState {
  public:
   // Armed at comboResetTime by every counted hit; running out ends the combo.
   static constexpr int kTimerComboEnd = 0;
@@ -26,6 +27,7 @@ class FightStats : public eng::Instance {
   void OnEndFrame() override;
   void OnDrawScreen() override;
   void OnDraw() override {}
+  void HashState(StateHasher& h) const override;
 };
 
 // Ends the running combo: a combo longer than the fight's best becomes stat_top_combo, then the

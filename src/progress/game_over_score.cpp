@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ids.h"
 #include "core/globals.h"
 #include "core/helpers/helpers_math.h"
 #include "core/audio/sound.h"
@@ -35,8 +36,8 @@ void GameOverScore::OnCreate() {
   basey = y;
   starAngle = static_cast<double>(eng::TheWorld().random().IRandom(360));
   scoreColor = global.cDarkPink;
-  const bool oneHp = GameModeIs("1hp");
-  countScore = !GameModeIs(kTimedMode);
+  const bool oneHp = GameModeIs(kModeOneHp);
+  countScore = !GameModeIs(kModeHundredWolves);
   scoreStep = oneHp ? 10 : 25;
   killsPerBit = oneHp ? 2 : 5;
 }
@@ -54,6 +55,15 @@ void GameOverScore::OnFrame() {
     freeze = kFreezeFrames;
   }
   basey = eng::SceneView().y + yOffset;
+}
+
+void GameOverScore::HashState(StateHasher& h) const {
+  for (double v : {kills, best, displayScore, countAdd, basex, basey, yOffset, bump, starScale, starAngle, textAlpha,
+                   headAngle, scoreSize})
+    h.Value(v);
+  for (int v : {counter, freeze, shake, step}) h.Value(v);
+  for (bool v : {inPosition, star}) h.Value(v);
+  for (std::size_t i = 0; i < mainBitScales.size(); ++i) h.Value(mainBitScales[i]), h.Value(mainBitAngles[i]);
 }
 
 void GameOverScore::CountUp() {

@@ -1,11 +1,12 @@
 #pragma once
 #include <array>
 
+#include "core/state_hash.h"
 #include "engine/game_api.h"
 
 // The animated game-over score: a pig's head drops in from above the view, the kills count up
 // under it, a ring of bacon bits fills around it and a star marks a count that reaches the best.
-class GameOverScore : public eng::Instance {
+class GameOverScore : public eng::Instance, public HashedState {
  public:
   static constexpr int kRingPositions = 35;
 
@@ -33,6 +34,7 @@ class GameOverScore : public eng::Instance {
   void OnCreate() override;
   void OnFrame() override;
   void OnDraw() override;
+  void HashState(StateHasher& h) const override;
 
  private:
   void CountUp();

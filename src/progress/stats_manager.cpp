@@ -7,6 +7,7 @@
 #include "core/debug/debug_log.h"
 #include "core/startup/edition.h"
 #include "core/globals.h"
+#include "core/ids.h"
 #include "core/helpers/helpers_text.h"
 #include "core/startup/scenes.h"
 #include "core/startup/services.h"
@@ -95,7 +96,7 @@ void StatsManager::OnSceneStart() {
   sceneMerged.clear();
   bestCurrent = BestScore();
   const Config* config = ConfigInstance();
-  const std::string mode = config ? config->mode : "classic";
+  const std::string mode = config ? config->mode : kModeClassic;
   bestCurrentStr = BestScoreString(bestCurrent, mode);
   if (SceneIs(kRoomStart)) {
     timer[kTimerSteamLoad] = kSteamLoadDelay;
@@ -125,6 +126,13 @@ void StatsManager::OnDrawScreen() {
   eng::DrawSetColor(eng::kWhite);
   eng::DrawSetAlpha(1);
   eng::DrawTextTransformed(width - 412, 24, text, 0.5, 0.5, 0);
+}
+
+void StatsManager::HashState(StateHasher& h) const {
+  for (const StatMap* map : {&total, &steamPending, &sceneMerged, &bestScores})
+    for (const auto& [key, value] : *map) h.Text(key), h.Value(value);
+  for (bool v : {statsLoaded, statsSaved, saveOwed, scoreSent}) h.Value(v);
+  h.Value(bestCurrent);
 }
 
 std::optional<double> TotalStatValue(const std::string& key) {

@@ -3,12 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "core/state_hash.h"
 #include "engine/game_api.h"
 #include "progress/stat_map.h"
 
 // The lifetime totals and best scores with their files and their Steam mirror; lives as long as
 // the game runs.
-class StatsManager : public eng::Instance {
+class StatsManager : public eng::Instance, public HashedState {
  public:
   // Two frames after RoomStart starts: the Steam statistics, once Steam is ready.
   static constexpr int kTimerSteamLoad = 0;
@@ -42,6 +43,7 @@ class StatsManager : public eng::Instance {
   void OnTimer(int index) override;
   void OnDrawScreen() override;
   void OnDraw() override {}
+  void HashState(StateHasher& h) const override;
 };
 
 // The lifetime total of a key; 0 without a statistics object, nothing for a key not kept.

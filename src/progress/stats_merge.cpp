@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/debug/debug_log.h"
 #include "core/startup/edition.h"
@@ -66,7 +67,7 @@ FightResult ResultOf(StatsManager& stats, FightStats& fight, bool died) {
   result.mode = config.mode, result.level = config.level;
   if (died && !config.saveTimeScore) result.killBest = global.kills;
   // Only a finished run has a time; a run left from the pause menu has none.
-  if (!died && config.mode == kTimedMode && GameStateIs("over")) result.timeBest = static_cast<double>(TimerGetTime());
+  if (!died && config.mode == kModeHundredWolves && GameStateIs(kStateOver)) result.timeBest = static_cast<double>(TimerGetTime());
   return result;
 }
 
@@ -107,7 +108,7 @@ void SteamMerge(StatsManager& stats, const FightResult& fight) {
   }
   if (fight.died && fight.combo > 4) ScoreUpload("lead_combo", fight.combo);
   const std::string board = LeaderboardCurrent();
-  if (fight.died && global.kills > 9 && fight.mode != kTimedMode && board != kTimeBoard) ScoreUpload(board, global.kills);
+  if (fight.died && global.kills > 9 && fight.mode != kModeHundredWolves && board != kTimeBoard) ScoreUpload(board, global.kills);
   if (fight.timeBest > 0) ScoreUpload(kTimeBoard, fight.timeBest);
 }
 
@@ -127,7 +128,7 @@ void OweSteam(StatsManager& stats, const FightResult& fight) {
 
 void GrantKillAchievements(const FightResult& fight) {
   const double kills = global.kills;
-  const bool city = fight.level == "levelCity", oneHp = fight.mode == "1hp";
+  const bool city = fight.level == kLevelCity, oneHp = fight.mode == kModeOneHp;
   const struct {
     bool passed;
     const char* id;
