@@ -20,6 +20,8 @@ const Group kGroups[] = {
     {"pig",
      {"pig_default_base", "pig_default_idle", "pig_default_taunt", "pig_default_duck", "pig_default_dead",
       "strike_swoosh", "sprite_strike_vertical"}},
+    {"wolves",
+     {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "enemy_bat"}},
 };
 
 // Rows of a frame that hold opaque pixels: the first and last, or -1 for an empty frame.
