@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "flow/level_record.h"
+#include "core/records/level_record.h"
+
+class Camera;
 
 // The levels: the forest, then the city and the ship, each unlocked by 250 lifetime kills on the
 // one before.
@@ -31,5 +33,7 @@ void CheckContentLocks(std::vector<SkinRecord>& list);
 
 // Makes a level current: the camera's level id and the ground line.
 void LevelSet(const std::string& id);
+// The current level's props at the start of a fight, placed by the camera's level.
+void LevelPlaceProps(Camera& camera);
 // Refreshes the locked flags of the levels and the outfits from the lifetime totals.
 void GameCheckUnlocks();

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "progress/achievement_record.h"
+#include "core/records/achievement_record.h"
 
 // Builds the twenty achievements in the current language and reads their flags from the
 // settings file.

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "flow/level_record.h"
+#include "core/records/level_record.h"
 
 // An outfit of the pig.
 struct SkinRecord {
