@@ -22,9 +22,9 @@ void BM_DecodeObject(benchmark::State& state) {
     if (result.value.Size() != static_cast<std::size_t>(keys)) state.SkipWithError("keys lost");
     benchmark::DoNotOptimize(result);
   }
-  // Seconds per iteration over keys / 1e9: microseconds per 1000 keys.
+  // The time of one decode over the thousands of keys it held.
   state.counters["us_per_1000_keys"] =
-      benchmark::Counter(keys * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+      benchmark::Counter(keys / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.SetLabel(std::to_string(keys) + " keys; goal: us per 1000 keys the same at every size");
 }
 

@@ -1,5 +1,7 @@
 // Kelbrant: builds the SDL platform and the world, enters the splash scene and runs the loop.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/scenes.h"
 #include "engine/assets.h"
@@ -9,10 +11,13 @@
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_system.h"
+#include "engine/services/crash_watcher.h"
 #include "engine/steady_clock.h"
 #include "engine/world.h"
 
 int main() {
+  // First of all, while this process has no thread to copy: the watcher is a fork of it.
+  eng::StartCrashWatcher([](std::string_view message) { eng::ShowMessageOnItsOwn("Kelbrant", std::string(message)); });
   eng::Assets assets;
   assets.Load(eng::DefaultAssetFolder());
 
