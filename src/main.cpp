@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/scenes.h"
+#include "core/startup/scenes.h"
 #include "engine/assets.h"
-#include "engine/loop.h"
 #include "engine/log.h"
+#include "engine/loop.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_input.h"

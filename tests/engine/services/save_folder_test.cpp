@@ -71,7 +71,7 @@ TEST_F(SaveFolderTest, TextKeepsEveryByteAndReplacesTheOldFileWhole) {
   EXPECT_EQ(folder.ReadText("crash.log"), text);
   ASSERT_TRUE(folder.WriteText("crash.log", "short"));
   EXPECT_EQ(folder.ReadText("crash.log"), "short");
-  EXPECT_FALSE(std::filesystem::exists(root / "crash.log.tmp"));
+  EXPECT_EQ(folder.List(""), (std::vector<eng::FolderEntry>{{"crash.log", false}})) << "no temporary file stays";
 }
 
 TEST_F(SaveFolderTest, FailuresAreReportedAsFailures) {
