@@ -86,21 +86,31 @@ TEST_F(DrawnArtTest, EveryStripIsDrawnAtItsManifestSizeWithEveryFrameFilled) {
 }
 
 TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
-  // Standing frames end on the ground line (y 160 plus half the outline); frames in the air end
-  // well above it; the dead pig lies 32 px lower in the scene, so its picture ends on y 128.
-  enum Where { kGround, kAir, kDeadPig };
+  // Where each sheet's ground line lies in its frame: the pig's feet 64 px below its origin; the
+  // dead pig lies 32 px lower in the scene; a sprite wolf's origin is 6 px above the pig's and the
+  // hugging wolf's 48 px below it. Standing frames end on the line (plus half the outline); frames
+  // in the air end well above it.
+  constexpr int kPig = 160, kDeadPig = 128, kWolf = 166, kHugger = 112;
   struct Case {
     const char* sprite;
     std::vector<int> frames;
-    Where where;
+    int ground;
+    bool standing;
   };
   const Case cases[] = {
-      {"pig_default_base", {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 16, 17, 19, 22, 23, 24, 25, 26, 29, 33}, kGround},
-      {"pig_default_base", {6, 7, 8, 9, 13, 18, 28, 34}, kAir},
-      {"pig_default_idle", {0, 1, 2, 3}, kGround},
-      {"pig_default_taunt", {0, 2}, kGround},
-      {"pig_default_duck", {0, 1, 2, 3}, kGround},
-      {"pig_default_dead", {0, 1}, kDeadPig},
+      {"pig_default_base", {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 16, 17, 19, 22, 23, 24, 25, 26, 29, 33}, kPig, true},
+      {"pig_default_base", {6, 7, 8, 9, 13, 18, 28, 34}, kPig, false},
+      {"pig_default_idle", {0, 1, 2, 3}, kPig, true},
+      {"pig_default_taunt", {0, 2}, kPig, true},
+      {"pig_default_duck", {0, 1, 2, 3}, kPig, true},
+      {"pig_default_dead", {0, 1}, kDeadPig, true},
+      {"sprite_w_basic", {0, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16}, kWolf, true},
+      {"sprite_w_basic", {11, 15}, kWolf, false},
+      {"sprite_wolf_dead", {0, 1}, kWolf, true},
+      {"sprite_wolf_jumpy", {0, 2}, kWolf, true},
+      {"sprite_wolf_jumpy", {1, 3}, kWolf, false},
+      {"wolf_hugging", {0, 9}, kHugger, true},
+      {"wolf_hugging", {1, 2, 6}, kHugger, false},
   };
   for (const Case& c : cases) {
     const eng::SpriteInfo& info = Info(c.sprite);
@@ -109,11 +119,8 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
     for (int frame : c.frames) {
       const int bottom = FrameExtent(strip.get(), frame, info.width).bottom;
       SCOPED_TRACE(std::string(c.sprite) + " frame " + std::to_string(frame));
-      switch (c.where) {
-        case kGround: EXPECT_NEAR(bottom, 161, 2); break;
-        case kAir: EXPECT_LT(bottom, 156); break;
-        case kDeadPig: EXPECT_NEAR(bottom, 129, 2); break;
-      }
+      if (c.standing) EXPECT_NEAR(bottom, c.ground + 1, 2);
+      else EXPECT_LT(bottom, c.ground - 4);
     }
   }
 }
@@ -129,6 +136,19 @@ TEST_F(DrawnArtTest, DuckingPigKeepsUnderItsLowMask) {
     const std::vector<int> frames = name == std::string("pig_default_duck") ? std::vector<int>{0, 1, 2, 3}
                                                                            : std::vector<int>{12, 14, 15, 29};
     for (int frame : frames) EXPECT_GE(FrameExtent(strip.get(), frame, info.width).top, maskTop - 12) << name << frame;
+  }
+}
+
+TEST_F(DrawnArtTest, SpriteWolfHeadSitsOnItsOrigin) {
+  // The basket hat is drawn 5 px above a sprite wolf's origin and a thrown item sticks 32 px from
+  // it, so every frame with a head has the back of its skull there (the muzzle starts at the origin).
+  const eng::SpriteInfo& info = Info("sprite_w_basic");
+  eng::SurfacePtr strip = Strip(info);
+  ASSERT_NE(strip, nullptr);
+  for (int frame = 0; frame < info.frames; ++frame) {
+    if (frame == 14) continue;  // beheaded
+    const SDL_Color c = Pixel(strip.get(), frame * info.width + info.xorigin - 5, info.yorigin - 3);
+    EXPECT_TRUE(test::Near(c, 0x8A, 0x8F, 0x98, 8) || test::Near(c, 0x5F, 0x64, 0x6D, 8)) << "frame " << frame << " " << c;
   }
 }
 
