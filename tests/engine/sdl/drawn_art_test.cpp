@@ -44,6 +44,18 @@ const Group kGroups[] = {
       {6, 4, 8, -1, 5, 3, false}, {7, 5, 9, 1, 6, 5, false}, {4, 0, -1, 0, 0, 1, false},
       {10, 7, 14, -1, 0, 0, true}, {-1, 8, 13, 2, 0, 6, true}, {0, 0, 0, -1, 1, 1, false},
       {8, 6, 12, -1, 0, 0, false}}},
+    {"items",
+     {"sprite_axe_new", "sprite_axe_rig", "sprite_rig_axe", "sprite_pogo", "sprite_chainsaw", "sprite_chainsaw_swingable",
+      "sprite_weapon_pirate_sword", "sprite_weapon_baton", "sprite_weapon_hammer", "sprite_weapon_stick",
+      "sprite_weapon_fish", "sprite_weapon_purse", "sprite_weapon_telescope", "sprite_rig_basket", "sprite_rig_ball",
+      "sprite_rig_pokeball", "sprite_skater_hat", "sprite_rig_rpg", "sprite_rig_sword_test", "sprite_rig_big_sword",
+      "hero_sword", "sprite_axe_head", "sprite_axe_handle", "pogo_head", "pogo_handle", "sprite_chainsaw_blade",
+      "sprite_chainsaw_handle", "sprite_scimitar_blade", "sprite_scimitar_handle", "baton_head", "baton_handle",
+      "hammer_head", "hammer_handle", "stick_head", "stick_handle", "sprite_broken_skate1", "sprite_broken_skate2",
+      "stuck_axe", "stuck_pogo", "stuck_chainsaw", "stuck_sword", "sprite_hat_drops", "sprite_bomb",
+      "sprite_bomb_sparkle", "sprite_axe_indicators", "pogo_stick_trail", "item_icons"},
+     0,
+     {}},
 };
 
 // Where a frame holds opaque pixels: first and last rows and columns (frame-relative), or -1
