@@ -11,6 +11,7 @@
 #include "flow/spawn_control.h"
 #include "frontend/game_ui.h"
 #include "frontend/pause.h"
+#include "progress/best_scores.h"
 #include "progress/fight_stats.h"
 
 void GameStart(const std::string& mode) {
@@ -25,6 +26,13 @@ void GameStart(const std::string& mode) {
   if (mode == kModeWolfball) {
     if (Config* config = ConfigInstance()) config->game = kGameWolfball;
     return;
+  }
+  Config* config = ConfigInstance();
+  if (config && (mode == kModeClassic || mode == kModeOneHp)) {
+    config->saveTimeScore = false;
+    BestScoreFromIni(BestScoreKey());
+  } else if (config && mode == kModeHundredWolves) {
+    config->saveTimeScore = true;
   }
   Player& pig = eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, eng::TheWorld().SceneHeight() / 2);
   PlayerSetup(pig, 0);

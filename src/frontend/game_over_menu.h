@@ -1,5 +1,12 @@
+// Holds only what the end of a fight needs so far: the screen that shows the game-over score.
 #pragma once
-// Holds only what the pig needs so far: the screen a game over opens and a revival removes.
 #include "frontend/menus.h"
 
-class GameOverMenu : public Menu {};
+// The game-over screen; it creates the animated score.
+class GameOverMenu : public Menu {
+ public:
+  void OnCreate() override;
+};
+
+// Opens the game-over screen.
+void GameOverMenuCreate();

@@ -2,6 +2,8 @@
 
 #include "combat/pig/player.h"
 #include "core/globals.h"
+#include "core/settings/settings_file.h"
+#include "core/settings/settings_values.h"
 
 namespace {
 const SkinRecord* FindSkin(const std::string& id) {
@@ -22,9 +24,16 @@ void SkinsInit() {
 
 void SkinUnload(Player& pig) { pig.skin = "default"; }
 
+bool SkinIsUnlocked(const std::string& id) {
+  eng::IniFile ini;
+  const bool unlocked = SettingsFileOpen(ini) && ReadFlag(ini, "settings", "skin-" + id, false);
+  ini.Close();
+  return unlocked;
+}
+
 bool SkinIsLocked(const std::string& id) {
   const SkinRecord* skin = FindSkin(id);
-  return skin && skin->locked;
+  return skin && skin->locked && !SkinIsUnlocked(id);
 }
 
 void SkinSet(Player& pig, const std::string& id) {

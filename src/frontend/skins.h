@@ -1,3 +1,4 @@
+// Holds only what start-up, fights and the level locks need so far.
 #pragma once
 #include <string>
 
@@ -11,3 +12,5 @@ bool SkinIsLocked(const std::string& id);
 void SkinSet(Player& pig, const std::string& id);
 // Gives the pig back the default outfit.
 void SkinUnload(Player& pig);
+// Whether a rewarded video unlocked the outfit: the settings flag "skin-" + id.
+bool SkinIsUnlocked(const std::string& id);

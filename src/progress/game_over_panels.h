@@ -2,10 +2,6 @@
 // Holds only what the pig needs so far: the panels a revival takes down.
 #include "engine/game_api.h"
 
-class GameOverScore : public eng::Instance {
- public:
-  void OnDraw() override {}
-};
 class StatsDisplay : public eng::Instance {
  public:
   void OnDraw() override {}
