@@ -39,6 +39,9 @@ class Camera : public eng::Instance {
   void PlaceLevelProps();
 };
 
+// The splash scene's backdrop sprite in an edition.
+std::string SplashBackdropName(const std::string& release);
+
 // The view eases toward `target`; with `now` the zoom jumps there (the view follows at the
 // next ScaleScreen).
 void CameraZoom(double target, bool now = false);
