@@ -1,5 +1,7 @@
 #include "engine/sdl/art_prefetch.h"
 
+#include <thread>
+
 #include "engine/sdl/sdl_options.h"
 #include "engine/sdl/sprite_art.h"
 
@@ -11,7 +13,12 @@ ArtPrefetch::ArtPrefetch(const SpriteRegistry& sprites, const std::vector<Sprite
     if (!info || pending_.contains(id)) continue;
     // The thread works on copies, so the registry may change meanwhile.
     pending_[id] = std::async(std::launch::async | std::launch::deferred,
-                              [info = *info, assetDir] { return LoadArtStrip(info, assetDir); });
+                              [info = *info, assetDir, caller = std::this_thread::get_id()] {
+                                SurfacePtr art = LoadArtStrip(info, assetDir);
+                                // SDL keeps per-thread error text; a thread it did not start must free it.
+                                if (std::this_thread::get_id() != caller) SDL_TLSCleanup();
+                                return art;
+                              });
   }
 }
 
