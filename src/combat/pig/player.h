@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/pig/character.h"
+#include "combat/pig/pig_health.h"  // PlayerDies and the other hit-point calls
 #include "core/effects/shadow_caster.h"
 #include "core/input/player_input.h"
 #include "core/pig_link.h"
