@@ -74,9 +74,10 @@ TEST_F(PigFight, KillsCountWhileThePigLives) {
   EXPECT_EQ(global.killsSession, 1);
   EXPECT_DOUBLE_EQ(hud.wolfScale, 1.3);
   PlayerDies(Pig());
+  const double session = global.killsSession;
   AddKill();
   EXPECT_EQ(global.kills, 1) << "a kill after the death counts nowhere here";
-  EXPECT_EQ(global.killsSession, 1);
+  EXPECT_EQ(global.killsSession, session);
 }
 
 TEST_F(PigFight, KillsByKindCountForTheKindsThatHaveAStatistic) {

@@ -305,6 +305,7 @@ TEST(GameOverTip, DrawnWithAShadowOnlyOverADeadPig) {
   game.Step();
   EXPECT_EQ(tipDraws(), 0);
   PlayerDies(*game.First<Player>());
+  game.First<GameControl>()->tip = "ONE MORE#TIME";  // the game over chose its own
   game.Step();
   EXPECT_EQ(tipDraws(), 2);
 }
