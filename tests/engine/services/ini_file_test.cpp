@@ -1,9 +1,11 @@
 #include "engine/services/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
@@ -281,6 +283,30 @@ TEST_F(IniFileTest, AFileThatCannotBeOpenedIsLeftUntouched) {
     EXPECT_TRUE(Aside().empty()) << c.what;
   }
   EXPECT_EQ(test::ReadRaw(temp / "outside.ini"), "[settings]\nmusic=1\n");
+}
+
+// Run in a child: with no descriptor left the open fails, and a save must not follow it.
+bool OpenWithNoDescriptorsLeft(const eng::SaveFolder& folder) {
+  int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  rlimit none{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+  if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return false;
+  eng::IniFile ini;
+  bool unreadable = ini.Open(folder, kName) == eng::IniOpen::Unreadable;
+  bool defaults = ini.ReadNumber("settings", "music", -1) == -1;
+  ini.WriteNumber("settings", "music", 0);
+  return unreadable && defaults && !ini.Close();
+}
+
+TEST_F(IniFileTest, TooManyOpenFilesLeavesTheFileUntouched) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const std::string original = "[settings]\nmusic=1\n";
+  test::WriteRaw(path, original);
+  EXPECT_EXIT(std::_Exit(OpenWithNoDescriptorsLeft(folder) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(test::ReadRaw(path), original);
+  EXPECT_TRUE(Aside().empty());
+  ASSERT_EQ(Open(), eng::IniOpen::Read) << "the next run reads it again";
+  EXPECT_EQ(ini.ReadNumber("settings", "music", -1), 1);
 }
 
 TEST_F(IniFileTest, AByteOrderMarkNeverBecomesPartOfAKey) {
