@@ -309,18 +309,27 @@ TEST_F(IniFileTest, TooManyOpenFilesLeavesTheFileUntouched) {
   EXPECT_EQ(ini.ReadNumber("settings", "music", -1), 1);
 }
 
+// A key with a mark in front would lose it when saved first in the file and read again.
 TEST_F(IniFileTest, AByteOrderMarkNeverBecomesPartOfAKey) {
-  const std::string marks[] = {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"};
-  for (const std::string& mark : marks) {
-    test::WriteRaw(path, mark + "music=1\n[settings]\nlanguage=de\n");
-    ASSERT_EQ(Open(), eng::IniOpen::Read);
-    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1);
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::pair<std::string, eng::IniOpen> cases[] = {
+      {mark + "music=1\n[settings]\nlanguage=de\n", eng::IniOpen::Read},
+      {mark + mark + "music=1\n[settings]\nlanguage=de\n", eng::IniOpen::Read},
+      {"damaged\n" + mark + "music=1\n[settings]\nlanguage=de\n", eng::IniOpen::Repaired},
+      {"music=1\n  " + mark + "[settings]\n" + mark + "language=de\n", eng::IniOpen::Read},
+  };
+  for (const auto& [bytes, result] : cases) {
+    test::WriteRaw(path, bytes);
+    ASSERT_EQ(Open(), result) << bytes;
+    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1) << bytes;
+    EXPECT_EQ(ini.ReadText("settings", "language", ""), "de") << bytes;
     ini.WriteText("settings", "language", "fr");
+    ini.WriteNumber("settings", mark + "kills", 3);
     ASSERT_TRUE(ini.Close());
     ASSERT_EQ(Open(), eng::IniOpen::Read) << test::ReadRaw(path);
-    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1);
-    EXPECT_EQ(ini.ReadText("settings", "language", ""), "fr");
-    EXPECT_TRUE(Aside().empty());
+    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1) << bytes;
+    EXPECT_EQ(ini.ReadText("settings", "language", ""), "fr") << bytes;
+    EXPECT_EQ(ini.ReadNumber("settings", "kills", -1), 3) << bytes;
   }
 }
 
