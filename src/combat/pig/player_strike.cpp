@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "combat/hits/strike_contacts.h"
+#include "combat/wolves/enemy_wolf.h"
 #include "core/startup/config.h"
 #include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
+
+PlayerStrike::PlayerStrike() {
+  OnCollide<EnemyWolf>([this](EnemyWolf& wolf) { PlayerStrikeHitsWolf(*this, wolf); });
+}
 
 void PlayerStrike::OnCreate() {
   Attack::OnCreate();
