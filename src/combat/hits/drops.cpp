@@ -11,7 +11,7 @@
 #include "progress/fight_stats.h"
 
 namespace {
-constexpr double kNearPig = 144;
+constexpr double kNearPig = 144, kBesidePig = 78;
 constexpr int kBasket = 4;
 constexpr double kHatSpeed = 11, kAxeSpeed = 12, kStuckSpeed = 10, kStuckSpeedDead = 12, kExplodedHeadSpeed = 14;
 
@@ -54,7 +54,8 @@ void DropHat(EnemyWolf& wolf) {
 }
 
 void DropCarriedAxe(EnemyWolf& wolf, int side) {
-  ShedItem<ProjectileAxe>(DropSpotX(wolf, side), wolf.y, kAxeSpeed);
+  // Beside the pig on the side of the blow, however far the wolf is.
+  ShedItem<ProjectileAxe>(PigXFor(wolf) + kBesidePig * side, wolf.y, kAxeSpeed);
   wolf.canDrop = false;
   wolf.stuckProjectile = eng::kNoSprite;
 }
