@@ -51,30 +51,55 @@ int Atlas::NewPage(int width, int height, bool own) {
   std::vector<Uint32> white(kWhiteSize * kWhiteSize, 0xFFFFFFFFu);
   SDL_Rect block{0, 0, kWhiteSize, kWhiteSize};
   SDL_UpdateTexture(pages_[index].texture.get(), &block, white.data(), kWhiteSize * 4);
-  pages_[index].shelves.push_back({0, kWhiteSize, kWhiteSize});
+  pages_[index].skyline = {{0, kWhiteSize, kWhiteSize}, {kWhiteSize, 0, width - kWhiteSize}};
   return index;
 }
 
 int Atlas::AnyPage() {
   for (int i = 0; i < static_cast<int>(pages_.size()); ++i)
     if (pages_[i].texture) return i;
+  return OpenPage();
+}
+
+int Atlas::OpenPage() {
   open_ = NewPage(pageSize_, pageSize_, false);
   return open_;
 }
 
 std::optional<SDL_Rect> Atlas::Reserve(Page& page, int w, int h) {
-  if (w > page.width || h > page.height) return std::nullopt;
-  // First fit on a shelf tall enough yet not far taller, so small frames do not waste a tall row.
-  for (Shelf& shelf : page.shelves)
-    if (h <= shelf.height && h * 2 > shelf.height && shelf.used + w <= page.width) {
-      SDL_Rect r{shelf.used, shelf.y, w, h};
-      shelf.used += w;
-      return r;
+  // Bottom-left skyline packing: the lowest place the frame fits, leftmost among equals.
+  std::vector<Step>& line = page.skyline;
+  int bestY = page.height, bestX = 0;
+  std::size_t best = line.size();
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i].x + w > page.width) break;
+    int top = 0, covered = 0;
+    for (std::size_t j = i; j < line.size() && covered < w; ++j) {
+      top = std::max(top, line[j].y);
+      covered = line[j].x + line[j].width - line[i].x;
     }
-  const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-  if (top + h > page.height) return std::nullopt;
-  page.shelves.push_back({top, h, w});
-  return SDL_Rect{0, top, w, h};
+    if (top + h <= page.height && top < bestY) {
+      bestY = top;
+      bestX = line[i].x;
+      best = i;
+    }
+  }
+  if (best == line.size()) return std::nullopt;
+  // The frame's top becomes the skyline over its width; steps it hides are cut or dropped.
+  std::vector<Step> next(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(best));
+  next.push_back({bestX, bestY + h, w});
+  for (std::size_t j = best; j < line.size(); ++j) {
+    const int end = line[j].x + line[j].width;
+    if (end <= bestX + w) continue;
+    const int start = std::max(line[j].x, bestX + w);
+    next.push_back({start, line[j].y, end - start});
+  }
+  // Neighbours at one height are one step.
+  line.clear();
+  for (const Step& step : next)
+    if (!line.empty() && line.back().y == step.y) line.back().width += step.width;
+    else line.push_back(step);
+  return SDL_Rect{bestX, bestY, w, h};
 }
 
 bool Atlas::Upload(int page, const SDL_Rect& at, SDL_Surface* strip, const SDL_Rect& from) {
@@ -108,23 +133,24 @@ std::optional<std::vector<AtlasSpot>> Atlas::Add(SDL_Surface* strip, int frames,
   }
   const int w = frameWidth + 2 * kBorder, h = frameHeight + 2 * kBorder;
   int own = -1;
-  if (ownPage || w > pageSize_ || h > pageSize_) {
-    // Frames in rows under the white block, as wide as the renderer's limit allows.
+  const int half = pageSize_ / 2;
+  if (ownPage || w > half || h > half || w * h * frames > half * half) {
+    // Frames in rows beside the white block, as wide as the renderer's limit allows.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     const int limit = info.max_texture_width > 0 ? info.max_texture_width : 16384;
-    const int columns = std::clamp(limit / w, 1, frames);
+    const int columns = std::clamp((limit - kWhiteSize) / w, 1, frames);
     const int rows = (frames + columns - 1) / columns;
-    own = NewPage(std::max(columns * w, kWhiteSize), kWhiteSize + rows * h, true);
+    own = NewPage(columns * w + kWhiteSize, std::max(rows * h, kWhiteSize), ownPage);
     if (own < 0) return std::nullopt;
   }
   std::vector<AtlasSpot> spots;
   for (int f = 0; f < frames; ++f) {
-    int page = own >= 0 ? own : (open_ >= 0 && pages_[open_].texture ? open_ : AnyPage());
+    int page = own >= 0 ? own : (open_ >= 0 && pages_[open_].texture ? open_ : OpenPage());
     if (page < 0) return std::nullopt;
     std::optional<SDL_Rect> at = Reserve(pages_[page], w, h);
     if (!at && own < 0) {
-      open_ = page = NewPage(pageSize_, pageSize_, false);
+      page = OpenPage();
       if (page < 0) return std::nullopt;
       at = Reserve(pages_[page], w, h);
     }

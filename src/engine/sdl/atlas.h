@@ -25,7 +25,8 @@ class Atlas {
   Atlas(SDL_Renderer* renderer, int pageSize);
 
   // Packs the frames of `strip` (side by side, frameWidth x frameHeight each). A sprite of its
-  // own gets a page of its own, freed with it. Null (logged) when a frame cannot fit any page.
+  // own gets a page of its own, freed with it; so does one whose frames are too large to share a
+  // page well. Null (logged) when a frame cannot fit any page.
   std::optional<std::vector<AtlasSpot>> Add(SDL_Surface* strip, int frames, int frameWidth, int frameHeight,
                                             bool ownPage);
 
@@ -49,17 +50,19 @@ class Atlas {
   std::size_t Bytes() const;  // pixel memory of the live pages
 
  private:
-  struct Shelf {
-    int y = 0, height = 0, used = 0;
+  // The packed area's top edge, left to right: the frames sit below it.
+  struct Step {
+    int x = 0, y = 0, width = 0;
   };
   struct Page {
     TexturePtr texture;
     int width = 0, height = 0;
-    std::vector<Shelf> shelves;
+    std::vector<Step> skyline;
     int lastScene = 0;
     bool own = false;
   };
   int NewPage(int width, int height, bool own);
+  int OpenPage();  // a new shared page, where frames go from now on
   std::optional<SDL_Rect> Reserve(Page& page, int w, int h);
   bool Upload(int page, const SDL_Rect& at, SDL_Surface* strip, const SDL_Rect& from);
 

@@ -11,15 +11,16 @@ void QuadBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
   Switch(texture);
   const int base = static_cast<int>(vertices_.size());
   const SDL_FPoint &tl = corners[0].position, &tr = corners[1].position, &bl = corners[3].position;
-  const bool upright = tr.y == tl.y && bl.x == tl.x && tr.x > tl.x && bl.y > tl.y;
+  const bool upright = tr.y == tl.y && bl.x == tl.x;
   if (upright) {
-    // Two triangles sharing a diagonal: the software renderer copies them as one rectangle.
+    // Two triangles sharing a diagonal: the software renderer copies them as one rectangle,
+    // mirrored where the corners run backwards.
     vertices_.insert(vertices_.end(), corners, corners + 4);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     return;
   }
-  // Turned or mirrored: two triangles sharing no vertex, since the software renderer's rectangle
-  // copy would read their picture unturned.
+  // Turned: two triangles sharing no vertex, since the software renderer's rectangle copy would
+  // read their picture unturned.
   for (int i : {0, 1, 2, 0, 2, 3}) {
     vertices_.push_back(corners[i]);
     indices_.push_back(static_cast<int>(vertices_.size()) - 1);

@@ -25,6 +25,7 @@ struct RendererOptions {
   std::string assetDir;  // empty: the game's asset folder
   std::vector<FontSpec> fonts = DefaultFonts();
   std::size_t textCacheSize = 256;
+  int atlasPageSize = 2048;  // sprite frames are packed into square pages this wide (or the renderer's limit)
 };
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -35,16 +38,15 @@ SDL_Renderer* CreateRenderer(SdlWindow& window) {
   return r;
 }
 
-constexpr int kPageSize = 2048;
 constexpr int kSettleFrames = 60;  // a new scene draws for this long before unused pages go
 
 Uint8 AlphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)); }
 
-int PageSizeFor(SDL_Renderer* renderer) {
+int PageSizeFor(SDL_Renderer* renderer, int wanted) {
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
-    return std::min({kPageSize, info.max_texture_width, info.max_texture_height});
-  return kPageSize;
+    return std::min({wanted, info.max_texture_width, info.max_texture_height});
+  return wanted;
 }
 
 }  // namespace
@@ -55,7 +57,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
       assetDir_(options.assetDir.empty() ? std::string(KELBRANT_ASSET_DIR) : options.assetDir),
       renderer_(CreateRenderer(window)),
       text_(renderer_, options.fonts, options.textCacheSize),
-      atlas_(renderer_, PageSizeFor(renderer_)),
+      atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize)),
       batch_(renderer_) {
   if (!renderer_) return;
   window_.AttachRenderer(renderer_);
@@ -115,10 +117,15 @@ void SdlRenderer::SceneChanged() {
 }
 
 void SdlRenderer::ReleaseUnusedPages() {
-  for (int page : atlas_.ReleaseUnusedSince(scene_))
+  const std::vector<int> freed = atlas_.ReleaseUnusedSince(scene_);
+  for (int page : freed)
     for (SpriteArt& art : art_)
       if (std::any_of(art.frames.begin(), art.frames.end(), [page](const AtlasSpot& s) { return s.page == page; }))
         art = {};
+#ifdef __GLIBC__
+  // Pages are large blocks the allocator would otherwise keep for itself.
+  if (!freed.empty()) malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::DrawCursor() {
