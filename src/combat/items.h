@@ -1,4 +1,0 @@
-#pragma once
-
-// Builds the catalogue of equippable items: "none" only.
-void ItemsInit();

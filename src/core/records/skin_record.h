@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "core/records/level_record.h"
+
+// An outfit of the pig.
+struct SkinRecord {
+  std::string id, name, access;
+  bool locked = false;
+  LockRecord lock;
+  std::string type, folder;
+};
