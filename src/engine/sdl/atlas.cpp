@@ -15,7 +15,8 @@ constexpr int kWhiteSize = 4;
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer* renderer, int pageSize) : renderer_(renderer), pageSize_(std::max(pageSize, 64)) {
+Atlas::Atlas(SDL_Renderer* renderer, int pageSize, bool lockable)
+    : renderer_(renderer), pageSize_(std::max(pageSize, 64)), lockable_(lockable) {
   format_ = TextureFormat(renderer);
   if (SDL_BYTESPERPIXEL(format_) != 4) format_ = SDL_PIXELFORMAT_ARGB8888;
 }
@@ -31,7 +32,8 @@ int Atlas::PageOf(const SDL_Texture* texture) const {
 }
 
 int Atlas::NewPage(int width, int height, bool own) {
-  TexturePtr texture(SDL_CreateTexture(renderer_, format_, SDL_TEXTUREACCESS_STATIC, width, height));
+  TexturePtr texture(SDL_CreateTexture(renderer_, format_,
+                                       lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) {
     LogWrite("render: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
              " picture page: " + SDL_GetError());

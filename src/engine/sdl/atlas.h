@@ -22,7 +22,8 @@ struct AtlasSpot {
 // (a picture loaded from a file) is freed.
 class Atlas {
  public:
-  Atlas(SDL_Renderer* renderer, int pageSize);
+  // `lockable` pages can be read back (SDL_LockTexture), for painting them without SDL.
+  Atlas(SDL_Renderer* renderer, int pageSize, bool lockable);
 
   // Packs the frames of `strip` (side by side, frameWidth x frameHeight each). A sprite of its
   // own gets a page of its own, freed with it; so does one whose frames are too large to share a
@@ -69,6 +70,7 @@ class Atlas {
   SDL_Renderer* renderer_;
   Uint32 format_;
   int pageSize_;
+  bool lockable_;
   std::vector<Page> pages_;  // freed pages keep their slot so spots stay valid
   int open_ = -1;            // the shared page new frames go to first
 };

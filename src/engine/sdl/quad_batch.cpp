@@ -7,20 +7,22 @@ void QuadBatch::Switch(SDL_Texture* texture) {
   texture_ = texture;
 }
 
+bool QuadBatch::Upright(const SDL_Vertex (&corners)[4]) {
+  const SDL_FPoint &tl = corners[0].position, &tr = corners[1].position, &bl = corners[3].position;
+  return tr.y == tl.y && bl.x == tl.x && tr.x > tl.x && bl.y > tl.y;
+}
+
 void QuadBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
   Switch(texture);
   const int base = static_cast<int>(vertices_.size());
-  const SDL_FPoint &tl = corners[0].position, &tr = corners[1].position, &bl = corners[3].position;
-  const bool upright = tr.y == tl.y && bl.x == tl.x;
-  if (upright) {
-    // Two triangles sharing a diagonal: the software renderer copies them as one rectangle,
-    // mirrored where the corners run backwards.
+  if (Upright(corners)) {
+    // Two triangles sharing a diagonal: the software renderer copies them as one rectangle.
     vertices_.insert(vertices_.end(), corners, corners + 4);
     for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
     return;
   }
-  // Turned: two triangles sharing no vertex, since the software renderer's rectangle copy would
-  // read their picture unturned.
+  // Turned or mirrored: two triangles sharing no vertex, since the software renderer's rectangle
+  // copy would read a turned picture unturned, and mirrors through a turned copy of it.
   for (int i : {0, 1, 2, 0, 2, 3}) {
     vertices_.push_back(corners[i]);
     indices_.push_back(static_cast<int>(vertices_.size()) - 1);

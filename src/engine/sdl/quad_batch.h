@@ -11,6 +11,8 @@ class QuadBatch {
  public:
   explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+  // Not turned or mirrored: the software renderer copies such a quad as a plain rectangle.
+  static bool Upright(const SDL_Vertex (&corners)[4]);
   // Corners in order round the quad (top-left, top-right, bottom-right, bottom-left of the source).
   void AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]);
   // Triangles from `centre` to each edge of the closed outline `rim`.

@@ -42,6 +42,11 @@ constexpr int kSettleFrames = 60;  // a new scene draws for this long before unu
 
 Uint8 AlphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)); }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 int PageSizeFor(SDL_Renderer* renderer, int wanted) {
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
@@ -57,9 +62,10 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
       assetDir_(options.assetDir.empty() ? std::string(KELBRANT_ASSET_DIR) : options.assetDir),
       renderer_(CreateRenderer(window)),
       text_(renderer_, options.fonts, options.textCacheSize),
-      atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize)),
+      atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize), IsSoftware(renderer_)),
       batch_(renderer_) {
   if (!renderer_) return;
+  if (IsSoftware(renderer_)) painter_ = std::make_unique<SoftwarePainter>(renderer_, window_.Handle());
   window_.AttachRenderer(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) LogWrite(std::string("render: no PNG support: ") + IMG_GetError());
@@ -245,6 +251,18 @@ void SdlRenderer::Draw(const Quad& q) {
   };
   const SDL_Vertex corners[4] = {corner(q.left, q.top, u0, v0), corner(right, q.top, u1, v0),
                                  corner(right, bottom, u1, v1), corner(q.left, bottom, u0, v1)};
+  if (painter_ && q.page >= 0) {
+    batch_.Flush();
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    if (painter_->Paint(q.texture, corners, clip)) {
+      if (paintedPage_ != q.page) batch_.CountCall();
+      paintedPage_ = q.page;
+      return;
+    }
+  }
+  paintedPage_ = -1;
   batch_.AddQuad(q.texture, corners);
 }
 
@@ -253,7 +271,7 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const SpriteArt* art = ArtOf(d.sprite);
   if (!info || !art) return;
   const AtlasSpot& spot = Frame(*art, info->frames, d.frame);
-  Quad q{atlas_.Texture(spot.page), static_cast<float>(atlas_.PageWidth(spot.page)),
+  Quad q{atlas_.Texture(spot.page), spot.page, static_cast<float>(atlas_.PageWidth(spot.page)),
          static_cast<float>(atlas_.PageHeight(spot.page)), SDL_FRect{}, d.Placement(),
          static_cast<float>(-info->xorigin), static_cast<float>(-info->yorigin),
          static_cast<float>(art->frameWidth), static_cast<float>(art->frameHeight), d.blend, d.alpha};
@@ -302,6 +320,7 @@ SdlRenderer::Quad SdlRenderer::Blank(Color color, float alpha) {
   Quad q;
   if (page < 0) return q;
   q.texture = atlas_.Texture(page);
+  q.page = page;
   q.textureWidth = static_cast<float>(atlas_.PageWidth(page));
   q.textureHeight = static_cast<float>(atlas_.PageHeight(page));
   // The middle of the white block: filtering there never reaches its edge.
@@ -317,6 +336,7 @@ bool SdlRenderer::CoverFill(const SDL_FRect& r, Color color, float alpha) {
       r.y + r.h < viewPort_.y + viewPort_.h)
     return false;
   batch_.Discard();
+  paintedPage_ = -1;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
   SDL_RenderFillRectF(renderer_, &r);
@@ -361,6 +381,7 @@ void SdlRenderer::FillCircle(float x, float y, float radius, Color color, float 
     const double a = 360.0 * i / segments;
     rim.push_back({map_.Out(x + LengthDirX(radius, a), y + LengthDirY(radius, a)), tint, white});
   }
+  paintedPage_ = -1;
   batch_.AddFan(q.texture, rim, {map_.Out(x, y), tint, white});
 }
 
@@ -370,7 +391,7 @@ void SdlRenderer::DrawText(const TextDraw& style, float x, float y, const std::s
   text_.Place(style, map_.ScaleY(), utf8, [&](const PlacedLine& line) {
     if (!line.texture) return;
     const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
-    Draw({line.texture, w, h, {0, 0, w, h}, place, line.left, line.top, w * line.unit, h * line.unit, style.color,
+    Draw({line.texture, -1, w, h, {0, 0, w, h}, place, line.left, line.top, w * line.unit, h * line.unit, style.color,
           style.alpha});
     // Sent now: the line cache may let this texture go while the next line is made.
     batch_.Flush();

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_text.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/sdl/software_painter.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -75,6 +77,7 @@ class SdlRenderer : public Renderer {
   // A textured rectangle given in its own local frame, and the transform that places it.
   struct Quad {
     SDL_Texture* texture = nullptr;
+    int page = -1;  // the atlas page the texture is, or -1
     float textureWidth = 1, textureHeight = 1;
     SDL_FRect source{};
     Affine2 place;
@@ -104,6 +107,8 @@ class SdlRenderer : public Renderer {
   SdlText text_;
   Atlas atlas_;
   QuadBatch batch_;
+  std::unique_ptr<SoftwarePainter> painter_;  // under the software renderer only
+  int paintedPage_ = -1;                      // the page of the run being painted, for the call count
   std::vector<SpriteArt> art_;
   int scene_ = 0;                  // counts scene changes; pages remember the last one that drew them
   long long frames_ = 0;

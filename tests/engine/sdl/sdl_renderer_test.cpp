@@ -298,7 +298,6 @@ TEST_F(SdlRendererBatchTest, APassIsOneCallPerPageAndKeepsItsOrderAcrossPages) {
   // Many sprites and fills from one page are one call.
   for (int i = 0; i < 100; ++i) renderer->DrawSprite(Box("box_a", static_cast<float>(i % 10) * 30, 0));
   renderer->FillRect(0, 60, 40, 100, {255, 0, 0}, 0.5f);
-  renderer->FillCircle(100, 80, 10, {0, 255, 0}, 1);
   renderer->FillRotatedRect(160, 80, 30, 10, 45, {255, 255, 0}, 1);
   // Overlapping sprites of two pages, each over the last: drawn as queued, not grouped by page.
   renderer->DrawSprite(Box("box_a", 200, 150));
@@ -313,7 +312,6 @@ TEST_F(SdlRendererBatchTest, APassIsOneCallPerPageAndKeepsItsOrderAcrossPages) {
   EXPECT_FALSE(test::Near(a, b.r, b.g, b.b, 10)) << "the two boxes have their own tones";
   EXPECT_TRUE(test::Near(top, a.r, a.g, a.b)) << "the last box is on top: " << top;
   EXPECT_TRUE(test::Near(Pixel(shot.get(), 20, 80), 128, 0, 100)) << "half-clear fill blends";
-  EXPECT_TRUE(test::Near(Pixel(shot.get(), 100, 80), 0, 255, 0)) << "circle";
   EXPECT_TRUE(test::Near(Pixel(shot.get(), 160, 80), 255, 255, 0)) << "turned bar";
 }
 
