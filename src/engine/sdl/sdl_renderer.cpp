@@ -13,6 +13,7 @@
 #include "engine/letterbox.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/sdl/art_prefetch.h"
 #include "engine/sdl/sprite_art.h"
 #include "engine/sdl/sdl_texture.h"
 
@@ -60,6 +61,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
     : window_(window),
       sprites_(sprites),
       assetDir_(options.assetDir.empty() ? std::string(KELBRANT_ASSET_DIR) : options.assetDir),
+      prefetched_(std::move(options.prefetched)),
       renderer_(CreateRenderer(window)),
       text_(renderer_, options.fonts, options.textCacheSize),
       atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize), IsSoftware(renderer_)),
@@ -189,7 +191,8 @@ const SdlRenderer::SpriteArt* SdlRenderer::ArtOf(SpriteId sprite) {
   if (!info || !renderer_) return nullptr;
   if (sprite < static_cast<SpriteId>(art_.size()) && art_[sprite].tried)
     return art_[sprite].frames.empty() ? nullptr : &art_[sprite];
-  SurfacePtr art = LoadArtStrip(*info, assetDir_);
+  std::optional<SurfacePtr> prefetched = prefetched_ ? prefetched_->Take(sprite) : std::nullopt;
+  SurfacePtr art = prefetched ? std::move(*prefetched) : LoadArtStrip(*info, assetDir_);
   const bool placeholder = !art;
   if (placeholder) art = PaintPlaceholder(*info, text_.LabelFont());
   if (!Upload(sprite, std::move(art), info->frames, info->width, info->height, false, placeholder)) {

@@ -103,6 +103,7 @@ class SdlRenderer : public Renderer {
   SdlWindow& window_;
   SpriteRegistry& sprites_;
   std::string assetDir_;
+  std::shared_ptr<ArtPrefetch> prefetched_;
   SDL_Renderer* renderer_ = nullptr;
   SdlText text_;
   Atlas atlas_;

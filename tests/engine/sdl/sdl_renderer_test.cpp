@@ -71,12 +71,7 @@ TEST_F(SdlRendererTest, TestSceneLandsWhereExpected) {
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->w, kWidth);
 
-  struct Probe {
-    const char* what;
-    int x, y;
-    int r, g, b;
-  };
-  const Probe probes[] = {
+  ExpectProbes(shot.get(), {
       {"plain, near half", 110, 100, 255, 0, 0},
       {"plain, far half", 130, 100, 0, 0, 255},
       {"left of the origin stays clear", 90, 100, 0, 0, 200},
@@ -101,11 +96,7 @@ TEST_F(SdlRendererTest, TestSceneLandsWhereExpected) {
       {"outside the circle", 300, 40, 0, 0, 200},
       {"rotated bar runs vertically", 240, 97, 255, 255, 0},
       {"rotated bar is thin sideways", 250, 80, 0, 0, 200},
-  };
-  for (const Probe& p : probes) {
-    SDL_Color c = Pixel(shot.get(), p.x, p.y);
-    EXPECT_TRUE(test::Near(c, p.r, p.g, p.b)) << p.what << " at " << p.x << "," << p.y << " is " << c;
-  }
+  });
 
   eng::TextSize size = renderer->MeasureText(text, "Kelbrant");
   ASSERT_GT(size.width, 0);
@@ -270,12 +261,7 @@ TEST_F(SdlRendererBatchTest, AJointedBodyDrawsEachPartWhereItsParentHoldsIt) {
   auto shot = Shot();
   renderer->EndFrame();
   ASSERT_NE(shot, nullptr);
-  struct Probe {
-    const char* what;
-    int x, y;
-    int r, g, b;
-  };
-  const Probe probes[] = {
+  ExpectProbes(shot.get(), {
       {"the body points down, red first", 100, 130, 255, 0, 0},
       {"body, far half", 95, 145, 0, 0, 255},
       {"the arm starts at the body's end and points right", 110, 160, 255, 0, 0},
@@ -284,11 +270,7 @@ TEST_F(SdlRendererBatchTest, AJointedBodyDrawsEachPartWhereItsParentHoldsIt) {
       {"hand, far half", 145, 160, 0, 0, 255},
       {"the half-size hand ends 20 from its joint", 153, 160, 0, 0, 200},
       {"nothing above the body", 100, 110, 0, 0, 200},
-  };
-  for (const Probe& p : probes) {
-    SDL_Color c = Pixel(shot.get(), p.x, p.y);
-    EXPECT_TRUE(test::Near(c, p.r, p.g, p.b)) << p.what << " at " << p.x << "," << p.y << " is " << c;
-  }
+  });
   EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "clear, background and one call for the three parts";
 }
 
