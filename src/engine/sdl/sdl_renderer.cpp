@@ -30,13 +30,11 @@ SDL_Renderer* CreateRenderer(SdlWindow& window) {
   const bool headless = driver && std::strcmp(driver, "dummy") == 0;
   Uint32 flags = headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (!headless && window.Vsync()) flags |= SDL_RENDERER_PRESENTVSYNC;
+  // A software frame shown on X11 goes straight to the window: handing it through a GL texture
+  // first costs more than drawing it. A GL renderer never uses the window's frame buffer.
+  if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window.Handle(), -1, flags);
-  if (!r && !headless) {
-    // A software frame shown on X11 goes straight to the window: handing it through a GL
-    // texture first costs more than drawing it.
-    if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
-  }
+  if (!r && !headless) r = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
   if (!r) LogWrite(std::string("render: no renderer: ") + SDL_GetError());
   return r;
 }
