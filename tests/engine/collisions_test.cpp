@@ -72,11 +72,10 @@ struct Target : eng::Instance {};
 struct OtherTarget : eng::Instance {};
 struct Hitter : eng::Instance {
   bool destroyOnHit = false;
-  Hitter() {
-    OnCollide<Target>([this](Target& t) {
-      g_hits.emplace_back(Id(), t.Id());
-      if (destroyOnHit) t.Destroy();
-    });
+  static void DeclareCollisions(eng::CollisionTable& collide) { collide.With<&Hitter::Hit>(); }
+  void Hit(Target& t) {
+    g_hits.emplace_back(Id(), t.Id());
+    if (destroyOnHit) t.Destroy();
   }
 };
 

@@ -1,0 +1,98 @@
+// The collision phase and the shape queries, through a grid per kind over the placed masks.
+#include <algorithm>
+
+#include "engine/world.h"
+
+namespace eng {
+
+void World::BuildGrid(KindList& list) {
+  KindGrid& g = list.grid;
+  const std::size_t n = list.members.size();
+  g.bounds.resize(n);
+  g.versions.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    Instance& member = *list.members[i];
+    g.bounds[i] = member.destroyed_ ? Bounds{} : BoundsOf(ShapeOf(member));
+    g.versions[i] = member.shape_.version;
+  }
+  g.grid.Build(g.bounds);
+  g.moved.assign(n, 0);
+  g.movedList.clear();
+  g.placed = n;
+  g.built = true;
+}
+
+void World::CheckGrid(KindList& list) {
+  KindGrid& g = list.grid;
+  g.checkedAt = epoch_;
+  if (g.built) {
+    for (std::size_t i = 0; i < g.placed; ++i) {
+      const Instance& member = *list.members[i];
+      if (!g.moved[i] && (!ShapeCurrent(member) || member.shape_.version != g.versions[i])) {
+        g.moved[i] = 1;
+        g.movedList.push_back(static_cast<int>(i));
+      }
+    }
+    // A few stragglers are cheaper to test one by one than a new grid.
+    const std::size_t stragglers = g.movedList.size() + (list.members.size() - g.placed);
+    if (stragglers <= 8 + g.placed / 8) return;
+  }
+  BuildGrid(list);
+}
+
+void World::Candidates(KindList& list, const Bounds& near, int after, std::size_t limit, std::vector<int>& out) {
+  const KindGrid& g = list.grid;
+  const auto wanted = [&](int index) { return index > after && static_cast<std::size_t>(index) < limit; };
+  out.clear();
+  list.grid.grid.Candidates(near, out);
+  std::erase_if(out, [&](int index) { return !wanted(index) || g.moved[index]; });
+  const std::size_t fromGrid = out.size();
+  for (int index : g.movedList)
+    if (wanted(index)) out.push_back(index);
+  for (std::size_t index = std::max<std::ptrdiff_t>(after + 1, g.placed); index < limit; ++index)
+    out.push_back(static_cast<int>(index));
+  if (out.size() > fromGrid) std::sort(out.begin(), out.end());
+}
+
+std::vector<int>& World::TakeScratch() {
+  if (scratchDepth_ == scratch_.size()) scratch_.emplace_back();
+  return scratch_[scratchDepth_++];
+}
+
+void World::CollisionPhase() {
+  ++epoch_;  // everything may have moved since the grids were last checked
+  RunPhaseOver(colliders_, "OnCollide", [this](Instance& i) { Collide(i); });
+}
+
+// Each handler in declaration order, each other instance in creation order, as a plain pass
+// over every pair would; after a handler runs, the grid is checked again and the candidates
+// after the one just handled are gathered anew, since the handler may have moved anything.
+void World::Collide(Instance& inst) {
+  for (const CollisionTable::Entry& handler : records_[inst.kind_]->collisions) {
+    KindList& list = ListFor(handler.other, handler.otherTest);
+    const std::size_t limit = list.members.size();
+    Scratch scratch(*this);
+    std::vector<int>& candidates = scratch.list();
+    int last = -1;
+    bool gather = true;
+    for (std::size_t k = 0;; ++k) {
+      if (gather) {
+        if (!list.grid.built || list.grid.checkedAt != epoch_) CheckGrid(list);
+        Candidates(list, BoundsOf(ShapeOf(inst)), last, limit, candidates);
+        gather = false;
+        k = 0;
+      }
+      if (k >= candidates.size()) break;
+      if (!inst.Live()) return;
+      const int index = candidates[k];
+      Instance& other = *list.members[index];
+      if (&other == &inst || !other.Live() || !Overlap(ShapeOf(inst), ShapeOf(other))) continue;
+      last = index;
+      handler.run(inst, other);
+      ++epoch_;
+      gather = true;
+    }
+  }
+}
+
+}  // namespace eng
