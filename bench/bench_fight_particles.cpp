@@ -5,10 +5,10 @@
 
 #include <memory>
 
-#include "core/effects.h"
-#include "core/emitters.h"
+#include "core/effects/effects.h"
+#include "core/effects/emitters.h"
+#include "core/effects/particles.h"
 #include "core/globals.h"
-#include "core/particles.h"
 #include "engine/assets.h"
 #include "engine/headless/headless_backend.h"
 #include "engine/world.h"

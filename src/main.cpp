@@ -1,10 +1,10 @@
 // Kelbrant: builds the SDL platform and the world, enters the splash scene and runs the loop.
 #include <memory>
 
-#include "core/scenes.h"
+#include "core/startup/scenes.h"
 #include "engine/assets.h"
-#include "engine/loop.h"
 #include "engine/log.h"
+#include "engine/loop.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_input.h"

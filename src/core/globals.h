@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/item_record.h"
+#include "combat/items/item_record.h"
 #include "engine/backend.h"
 #include "flow/level_record.h"
 #include "frontend/skin_record.h"

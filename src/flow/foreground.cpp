@@ -1,7 +1,7 @@
 #include "flow/foreground.h"
 
-#include "core/camera.h"
-#include "core/scenes.h"
+#include "core/screen/camera.h"
+#include "core/startup/scenes.h"
 
 void Foreground::OnCreate() {
   persistent = true;
@@ -12,7 +12,7 @@ void Foreground::OnDraw() {
   Camera* camera = eng::First<Camera>();
   if (!camera || !camera->draw || SceneIs(kRoomSplash) || SceneIs(kRoomConfig)) return;
   eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
-  if (camera->ID == "levelPirateShip") {
+  if (camera->ID == kLevelPirateShip) {
     if (sprites.Has("bg_ship_front")) eng::DrawSprite(sprites.Find("bg_ship_front"), 0, 224, camera->bgOffset + camera->fgOffset - 8);
     if (sprites.Has("bg_ship_stern")) eng::DrawSprite(sprites.Find("bg_ship_stern"), 0, -193, 130);
     return;

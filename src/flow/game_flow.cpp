@@ -1,11 +1,11 @@
 #include "flow/game_flow.h"
 
-#include "combat/player.h"
-#include "core/config.h"
-#include "core/effects.h"
-#include "core/game_control.h"
+#include "combat/pig/player.h"
+#include "core/effects/effects.h"
 #include "core/globals.h"
-#include "core/scenes.h"
+#include "core/startup/config.h"
+#include "core/startup/game_control.h"
+#include "core/startup/scenes.h"
 #include "flow/game_state.h"
 #include "frontend/pause.h"
 
@@ -16,9 +16,9 @@ void GameStart(const std::string& mode) {
   global.kills = global.killsSession = 0;
   global.bestCombo = 0;
   if (GameControl* control = eng::First<GameControl>()) control->spawns = 0;
-  GameStateSet("running");
-  if (mode == "wolfball") {
-    if (Config* config = ConfigInstance()) config->game = "wolfball";
+  GameStateSet(kStateRunning);
+  if (mode == kModeWolfball) {
+    if (Config* config = ConfigInstance()) config->game = kGameWolfball;
     return;
   }
   eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
@@ -31,7 +31,7 @@ void GameGoBack() {
     return;
   }
   if (SceneIs(kRoomGame)) {
-    if (GameStateIs("over")) {
+    if (GameStateIs(kStateOver)) {
       eng::GotoScene(kRoomStart);
     } else {
       PauseGame();

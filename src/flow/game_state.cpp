@@ -1,6 +1,6 @@
 #include "flow/game_state.h"
 
-#include "core/game_control.h"
+#include "core/startup/game_control.h"
 
 void GameStateSet(const std::string& state) {
   if (GameControl* control = eng::First<GameControl>()) control->state = state;

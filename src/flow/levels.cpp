@@ -1,11 +1,12 @@
 #include "flow/levels.h"
 
-#include "core/camera.h"
-#include "core/config.h"
-#include "core/debug_log.h"
+#include "core/debug/debug_log.h"
 #include "core/globals.h"
-#include "core/settings_file.h"
-#include "core/sprite_lookup.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/ids.h"
+#include "core/screen/camera.h"
+#include "core/settings/settings_file.h"
+#include "core/startup/config.h"
 #include "progress/stats_manager.h"
 
 namespace {
@@ -19,8 +20,8 @@ LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, doub
 }
 // The camera's pictures and offsets of a level; the custom level keeps whatever was shown.
 void SceneryOf(Camera& camera, const std::string& id) {
-  if (id == "levelCustom") return;
-  if (id == "levelPirateShip") {
+  if (id == kLevelCustom) return;
+  if (id == kLevelPirateShip) {
     const eng::View& view = eng::SceneView();
     camera.bg = SpriteIfAny("bg_ship");
     camera.bgFill = SpriteIfAny("bg_ship_fill");
@@ -31,11 +32,11 @@ void SceneryOf(Camera& camera, const std::string& id) {
     camera.foregroundTop = view.y + view.h;
     camera.itemDropDepthFix = camera.enemyDeathDepthFix = -9999;
   } else {
-    const bool city = id == "levelCity";
+    const bool city = id == kLevelCity;
     camera.bg = SpriteIfAny(city ? "bg_city" : "bg_forest");
     camera.bgFg = SpriteIfAny(city ? "bg_city_front" : "bg_forest_front");
     camera.fgOffset = city ? 0 : -10;
-    if (city || id == "levelForest") {
+    if (city || id == kLevelForest) {
       camera.bgOffset = -128 + camera.levelLift;
       camera.fgPush = city ? 64 : 84;
       camera.itemDropDepthFix = camera.enemyDeathDepthFix = -1;
@@ -47,8 +48,8 @@ void SceneryOf(Camera& camera, const std::string& id) {
 
 // The level's foreground drop and the picture of its dust; the ship keeps the last dust.
 void DressParticles(Camera& camera, const std::string& id) {
-  const bool city = id == "levelCity", ship = id == "levelPirateShip";
-  if (id == "levelCustom") return;
+  const bool city = id == kLevelCity, ship = id == kLevelPirateShip;
+  if (id == kLevelCustom) return;
   camera.foregroundDrop = city ? -1 : ship ? global.waterDrops : global.leaves;
   if (ship) return;
   eng::World& world = eng::TheWorld();
@@ -59,15 +60,15 @@ void DressParticles(Camera& camera, const std::string& id) {
 }  // namespace
 
 void LevelsInit() {
-  global.levels = {LevelCreate("levelForest", "", 0), LevelCreate("levelCity", "stat_kills_levelForest", 250),
-                   LevelCreate("levelPirateShip", "stat_kills_levelCity", 250)};
+  global.levels = {LevelCreate(kLevelForest, "", 0), LevelCreate(kLevelCity, "stat_kills_levelForest", 250),
+                   LevelCreate(kLevelPirateShip, "stat_kills_levelCity", 250)};
 }
 
 void LevelSet(const std::string& id) {
   Log("LEVEL SET: " + id);
   Camera* camera = eng::First<Camera>();
   if (camera) {
-    camera->ID = (id == "levelCity" || id == "levelPirateShip" || id == "levelCustom") ? id : "levelForest";
+    camera->ID = (id == kLevelCity || id == kLevelPirateShip || id == kLevelCustom) ? id : kLevelForest;
     camera->foregroundDropPos = global.ground + 128;
     SceneryOf(*camera, id);
     DressParticles(*camera, id);

@@ -1,7 +1,7 @@
 #include "frontend/ads.h"
 
-#include "core/config.h"
-#include "core/services.h"
+#include "core/startup/config.h"
+#include "core/startup/services.h"
 
 void AdsSetup() {}
 

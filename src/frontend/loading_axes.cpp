@@ -2,19 +2,19 @@
 
 #include <cmath>
 
-#include "core/config.h"
-#include "core/edition.h"
-#include "core/input_pad.h"
-#include "core/scenes.h"
-#include "core/sprite_lookup.h"
-#include "core/translation.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/input/input_pad.h"
+#include "core/startup/config.h"
+#include "core/startup/edition.h"
+#include "core/startup/scenes.h"
+#include "core/text/translation.h"
 
 bool LoadingAxes::AnyInput() const {
   const eng::InputState& input = eng::Input();
   if (input.MousePressed(eng::MouseButton::Left) || input.TouchDevice(0).pressed) return true;
   for (int key : input.snapshot().keysPressed)
     if (key != eng::key::Escape) return true;
-  if (Release("zuvo")) return false;
+  if (Release(kReleaseZuvo)) return false;
   using eng::PadButton;
   for (PadButton b : {PadButton::Face1, PadButton::Face2, PadButton::Face3, PadButton::Face4, PadButton::ShoulderL,
                       PadButton::ShoulderR}) {

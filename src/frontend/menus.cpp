@@ -1,6 +1,6 @@
 #include "frontend/menus.h"
 
-#include "core/game_control.h"
+#include "core/startup/game_control.h"
 
 namespace {
 void RememberMenu(MenuKind kind) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/config.h"
+#include "core/startup/config.h"
 
 void PopMessage::OnFrame() {
   if (--life <= 0) Destroy();

@@ -1,8 +1,8 @@
 #include "frontend/overlay.h"
 
-#include "core/config.h"
-#include "core/screen.h"
-#include "core/sprite_lookup.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/screen/screen.h"
+#include "core/startup/config.h"
 
 void Overlay::OnCreate() {
   persistent = true;

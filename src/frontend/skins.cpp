@@ -1,6 +1,6 @@
 #include "frontend/skins.h"
 
-#include "combat/player.h"
+#include "combat/pig/player.h"
 #include "core/globals.h"
 
 void SkinsInit() {

@@ -1,6 +1,6 @@
 #include "frontend/user_content.h"
 
-#include "core/services.h"
+#include "core/startup/services.h"
 
 void UserContent::OnCreate() {
   persistent = true;

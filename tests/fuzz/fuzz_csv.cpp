@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/strings/csv.h"
-#include "core/strings/translation_sheet.h"
+#include "core/translation_sync/csv.h"
+#include "core/translation_sync/translation_sheet.h"
 #include "engine/log.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/strings/string_keys.h"
-#include "core/strings/string_table.h"
-#include "core/text_lookup.h"
+#include "core/text/strings/string_keys.h"
+#include "core/text/strings/string_table.h"
+#include "core/text/text_lookup.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST(RegeneratedStrings, KeyLookupsServeTheLoadedLanguage) {
 }
 
 TEST(RegeneratedStrings, KeyLookupsComeLastKeyFirstWithoutBrokenRows) {
-  const std::string keys = Regenerated("src/core/strings/string_keys.h");
+  const std::string keys = Regenerated("src/core/text/strings/string_keys.h");
   ASSERT_EQ(keys.rfind("// String Macros\n", 0), 0u);
   EXPECT_LT(keys.find("string_label_ar("), keys.find("string_label_back("));
   EXPECT_EQ(keys.find("boom"), std::string::npos);

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/strings/translation_sync.h"
+#include "core/translation_sync/translation_sync.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/effects/particles.h"
 #include "core/globals.h"
-#include "core/particles.h"
 #include "engine/particles/particle_world.h"
 #include "support/game_sim.h"
 #include "support/source_paths.h"

@@ -3,10 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "core/build_settings.h"
 #include "core/globals.h"
-#include "core/scenes.h"
-#include "core/services.h"
+#include "core/startup/build_settings.h"
+#include "core/startup/scenes.h"
+#include "core/startup/services.h"
+#include "core/state_hash.h"
 #include "engine/bridges/fake_steam.h"
 #include "support/sim.h"
 
@@ -52,6 +53,7 @@ class GameSim : public Sim {
     ResetGlobals();
     ResetServices();
     RegisterScenes(world());
+    HookStateHash(KindStateHash, GlobalsStateHash);
   }
 };
 

@@ -97,7 +97,7 @@ bool Sim::Logged(const std::string& part) const {
 
 std::uint64_t Sim::StateHash() const {
   Hasher h;
-  world_->ForEachStored([&h](const eng::Instance& i) {
+  world_->ForEachStored([this, &h](const eng::Instance& i) {
     h.Text(typeid(i).name());
     h.Value(i.Id());
     for (double v : {i.x, i.y, i.xprevious, i.yprevious, i.xstart, i.ystart, i.speed, i.direction, i.frame,
@@ -109,8 +109,10 @@ std::uint64_t Sim::StateHash() const {
     h.Value(i.blend.r), h.Value(i.blend.g), h.Value(i.blend.b);
     h.Value(i.visible), h.Value(i.persistent), h.Value(i.Active());
     h.Value(i.timer);
+    if (ownFieldsHash_) h.Value(ownFieldsHash_(i));
   });
   for (std::uint64_t word : world_->random().state()) h.Value(word);
+  if (globalsHash_) h.Value(globalsHash_());
   return h.result();
 }
 

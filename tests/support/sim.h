@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_api.h"
@@ -55,8 +57,15 @@ class Sim {
   bool Logged(const std::string& part) const;
 
   // A hash of every stored instance's kind and built-in fields in creation order, and of the
-  // random generator's state.
+  // random generator's state, with whatever the game hooks in below.
   std::uint64_t StateHash() const;
+  // The game's part of the state hash: each instance's own fields and the game's globals. The
+  // engine alone has neither.
+  void HookStateHash(std::function<std::uint64_t(const eng::Instance&)> ownFields,
+                     std::function<std::uint64_t()> globals) {
+    ownFieldsHash_ = std::move(ownFields);
+    globalsHash_ = std::move(globals);
+  }
 
   template <class T>
   T* First() {
@@ -74,6 +83,8 @@ class Sim {
   std::vector<std::string> logLines_;
   eng::LogSink previousSink_;
   std::unique_ptr<eng::World> world_;
+  std::function<std::uint64_t(const eng::Instance&)> ownFieldsHash_;
+  std::function<std::uint64_t()> globalsHash_;
 };
 
 }  // namespace sim

@@ -1,3 +1,0 @@
-#include "combat/player.h"
-
-void PlayerDies(Player& pig) { pig.dead = true; }

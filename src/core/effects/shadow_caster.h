@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+// Where a kind's ground shadow lies this frame and how big it is.
+struct ShadowSpot {
+  double x = 0, y = 0;
+  double scale = 1;
+};
+
+// A kind that casts a ground shadow. The scene's Shadows object draws one for every caster,
+// so a new kind only implements this to get its shadow.
+class ShadowCaster {
+ public:
+  virtual ~ShadowCaster() = default;
+  // None while it casts no shadow (too high, below its line, hidden).
+  virtual std::optional<ShadowSpot> Shadow() const = 0;
+};

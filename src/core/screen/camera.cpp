@@ -1,0 +1,114 @@
+#include "core/screen/camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/vehicles/scenery_props.h"
+#include "core/helpers/helpers_math.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/screen/screen.h"
+#include "core/startup/config.h"
+#include "core/startup/edition.h"
+#include "core/startup/scenes.h"
+#include "flow/foreground.h"
+#include "flow/levels.h"
+#include "flow/platform.h"
+
+namespace {
+bool Near(double a, double b) { return std::abs(a - b) < 1e-9; }
+
+// A whole offset from 0 up to below half the shake left.
+double ShakeOffset(int shake) { return std::floor(eng::Random(shake / 2.0)); }
+}  // namespace
+
+void Camera::OnCreate() {
+  persistent = true;
+  depth = 10000;
+  const double sceneHeight = eng::TheWorld().SceneHeight();
+  foregroundDropPos = sceneHeight;
+  foregroundTop = sceneHeight - 64;
+  bg = SpriteIfAny("bg_forest");
+  bgFg = SpriteIfAny("bg_forest_front");
+  eng::Create<Foreground>(0, 0);
+}
+
+void Camera::OnSceneStart() {
+  sceneBackdrop = eng::kNoSprite;
+  if (SceneIs(kRoomSplash)) {
+    sceneBackdrop = SpriteIfAny(Release(kReleaseBralorpine) ? "splash_bralorpine" : "splash");
+    return;
+  }
+  if (SceneIs(kRoomStart)) {
+    LevelSet(kLevelForest);
+  } else if (!SceneIs(kRoomExit)) {
+    const Config* config = ConfigInstance();
+    LevelSet(config ? config->level : kLevelForest);
+  }
+  deadZone.assign(static_cast<std::size_t>(deadZoneCount), -1);
+  deadZoneWidth.assign(static_cast<std::size_t>(deadZoneCount), 0);
+  if (SceneIs(kRoomGame)) PlaceLevelProps();
+}
+
+void Camera::PlaceLevelProps() {
+  const double width = eng::TheWorld().SceneWidth();
+  if (ID == kLevelForest) {
+    eng::Create<Branch>(62, 190 + levelLift);
+  } else if (ID == kLevelCity) {
+    eng::Create<LampPost>(164, 450 + levelLift);
+    LampPost& right = eng::Create<LampPost>(width - 164, 450 + levelLift);
+    right.dir = -1;
+    right.xscale = -1;
+    right.hookDir = 100;
+  } else if (ID == kLevelPirateShip) {
+    eng::Create<Platform>(-32, 290 + levelLift);
+    eng::Create<ShipPole>(0.7 * width, 440 + levelLift);
+    deadZone[0] = 164;
+    deadZoneWidth[0] = 180;
+  }
+}
+
+void Camera::OnEndFrame() {
+  if (!Near(zoom, zoomTarget)) {
+    zoom = reach(zoom, zoomTarget, kZoomStep);
+    if (Near(zoom, zoomTarget)) zoom = zoomTarget;
+    ScaleScreen();
+  }
+  eng::View& view = eng::SceneView();
+  vTop = view.y, vLeft = view.x, vWidth = view.w, vHeight = view.h;
+  vBottom = vTop + vHeight, vRight = vLeft + vWidth;
+  const double left = eng::TheWorld().SceneWidth() / 2 - view.w / 2;
+  double top = eng::TheWorld().SceneHeight() / 2 - view.h / 2;
+  if (Mobile()) top += pushUp;
+  shake = shake > 0 ? shake - 1 : 0;
+  // The shake only ever pushes the view right and down.
+  const double dx = shake != 0 ? ShakeOffset(shake) : 0;
+  const double dy = shake != 0 ? ShakeOffset(shake) : 0;
+  view.x = static_cast<float>(left + dx);
+  view.y = static_cast<float>(top + dy);
+}
+
+void Camera::OnDraw() {
+  const eng::SpriteInfo* picture = eng::TheWorld().sprites().Get(sceneBackdrop);
+  if (!picture || picture->width <= 0 || picture->height <= 0) return;
+  // A full-screen picture: on a view of another shape it grows, keeping its own, until it
+  // covers the view, so no black bands show above and below it.
+  const eng::View& view = eng::SceneView();
+  const double scale = std::max({1.0, double{view.w} / picture->width, double{view.h} / picture->height});
+  const double x = view.x + (view.w - picture->width * scale) / 2;
+  const double y = view.y + (view.h - picture->height * scale) / 2;
+  eng::DrawSpriteExt(sceneBackdrop, 0, x, y, scale, scale, 0, eng::kWhite, 1);
+}
+
+void CameraZoom(double target, bool now) {
+  Camera* camera = eng::First<Camera>();
+  if (!camera) return;
+  camera->zoomTarget = target;
+  if (now) camera->zoom = target;
+}
+
+void CameraShake(int strength) {
+  const Config* config = ConfigInstance();
+  Camera* camera = eng::First<Camera>();
+  if (!camera || !config || !config->cfgShakeEnabled) return;
+  if (camera->shake < strength) camera->shake = strength;
+}

@@ -1,0 +1,41 @@
+#include "core/startup/scenes.h"
+
+#include <string>
+
+#include "core/startup/game_control.h"
+#include "engine/game_api.h"
+#include "frontend/loading_axes.h"
+
+namespace {
+// Which ad-break text the pause shows; nothing draws it yet.
+int g_adBreakText = 0;
+}  // namespace
+
+void RegisterScenes(eng::World& world) {
+  auto add = [&world](const char* name, std::function<void(eng::World&)> create = nullptr) {
+    eng::Scene scene;
+    scene.name = name;
+    scene.create = std::move(create);
+    world.AddScene(std::move(scene));
+  };
+  add(kRoomSplash, [](eng::World& w) { w.Create<GameControl>(0, 0); });
+  add(kRoomStart);
+  add(kRoomGame);
+  add(kRoomVolleyBall);
+  add(kRoomMiniGame);
+  add(kRoomConfig);
+  add(kRoomExit, [](eng::World& w) {
+    auto& farewell = w.Create<LoadingAxes>(w.SceneWidth() / 2, w.SceneHeight() * 0.8);
+    farewell.endsGame = true;
+  });
+  add(kRoomPopup, [](eng::World&) { g_adBreakText = static_cast<int>(eng::IRandom(2)); });
+  add(kRoomWorkshop);
+}
+
+std::string_view SceneName() {
+  const eng::World* world = eng::CurrentWorld();
+  const eng::Scene* scene = world ? world->CurrentScene() : nullptr;
+  return scene ? std::string_view(scene->name) : std::string_view();
+}
+
+bool SceneIs(std::string_view name) { return SceneName() == name; }

@@ -1,3 +1,0 @@
-#include "core/strings/string_table.h"
-
-StringTable StringsLT() { return {}; }

@@ -1,5 +1,0 @@
-#include "core/strings/translation_sync.h"
-
-TranslationSyncSettings TranslationSyncBuildSettings() {
-  return {KELBRANT_SHEET_HOST, KELBRANT_SHEET_DOC, KELBRANT_STRINGS_OUT};
-}

@@ -1,0 +1,3 @@
+#include "core/text/strings/string_table.h"
+
+StringTable StringsLT() { return {}; }

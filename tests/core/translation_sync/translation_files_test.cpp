@@ -1,0 +1,65 @@
+#include "core/translation_sync/translation_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/translation_sync/sync_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using sync_test::LogCapture;
+using sync_test::ReadFile;
+using sync_test::TempFolder;
+
+TEST(TranslationFiles, PathsBelowTheRootAreTaken) {
+  TempFolder root;
+  const fs::path base = fs::canonical(root.path());
+  EXPECT_EQ(OutputPathBelow(root.path(), "assets/strings/pt.txt"), base / "assets/strings/pt.txt");
+  EXPECT_EQ(OutputPathBelow(root.path(), "a/../b.txt"), base / "b.txt");
+  EXPECT_EQ(OutputPathBelow(root.path().string() + "/", "b.txt"), base / "b.txt");
+}
+
+TEST(TranslationFiles, PathsLeavingTheRootAreRefusedAndLogged) {
+  TempFolder root;
+  fs::create_directories(root.path() / "inside");
+  fs::create_directories(root.path() / "elsewhere");
+  fs::create_directory_symlink(root.path() / "elsewhere", root.path() / "inside" / "link");
+  const fs::path jail = root.path() / "inside";
+  for (const fs::path& relative :
+       {fs::path("../escape.txt"), fs::path("a/../../escape.txt"), fs::path("/tmp/escape.txt"),
+        fs::path("link/escape.txt"), fs::path("."), fs::path("")}) {
+    LogCapture log;
+    EXPECT_FALSE(OutputPathBelow(jail, relative).has_value()) << relative;
+    EXPECT_FALSE(WriteOutputFile(jail, relative, "x")) << relative;
+    EXPECT_TRUE(log.Has("Refused to write")) << relative;
+  }
+  EXPECT_TRUE(fs::is_empty(root.path() / "elsewhere"));
+  EXPECT_FALSE(fs::exists(root.path() / "escape.txt"));
+
+  LogCapture log;
+  EXPECT_FALSE(WriteOutputFile("", "a.txt", "x"));
+  EXPECT_TRUE(log.Has("cannot be resolved"));
+}
+
+TEST(TranslationFiles, WriteReplacesTheFileWholeAndMakesFolders) {
+  TempFolder root;
+  ASSERT_TRUE(WriteOutputFile(root.path(), "assets/strings/pt.txt", "first version, longer\n"));
+  ASSERT_TRUE(WriteOutputFile(root.path(), "assets/strings/pt.txt", "second\n"));
+  EXPECT_EQ(ReadFile(root.path() / "assets/strings/pt.txt"), "second\n");
+  EXPECT_FALSE(fs::exists(root.path() / "assets/strings/pt.txt.tmp"));
+}
+
+TEST(TranslationFiles, FailedWriteKeepsTheOldFile) {
+  TempFolder root;
+  ASSERT_TRUE(WriteOutputFile(root.path(), "keep.txt", "old"));
+  // A folder where the temporary file must go makes the write fail.
+  fs::create_directory(root.path() / "keep.txt.tmp");
+  LogCapture log;
+  EXPECT_FALSE(WriteOutputFile(root.path(), "keep.txt", "new"));
+  EXPECT_TRUE(log.Has("keep.txt.tmp"));
+  EXPECT_EQ(ReadFile(root.path() / "keep.txt"), "old");
+}
+
+}  // namespace
