@@ -316,6 +316,7 @@ class World {
   // Appends, in creation order, the indexes in (after, limit) of the members that may meet `near`.
   void Candidates(KindList& list, const Bounds& near, int after, std::size_t limit, std::vector<int>& out);
   bool ShapeCurrent(const Instance& inst) const;
+  void NoteMoved(const Instance& inst);
   std::vector<int>& TakeScratch();
 
   template <class T, class Better>

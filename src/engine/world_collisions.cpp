@@ -64,21 +64,43 @@ void World::CollisionPhase() {
   RunPhaseOver(colliders_, "OnCollide", [this](Instance& i) { Collide(i); });
 }
 
+// A member whose mask changed is tested one by one until the grid is built again.
+void World::NoteMoved(const Instance& inst) {
+  if (inst.kind_ < 0) return;
+  for (int kind : records_[inst.kind_]->lists) {
+    KindGrid& g = kinds_[kind]->grid;
+    if (!g.built) continue;
+    const auto& members = kinds_[kind]->members;
+    // Members are in creation order, so their ids rise.
+    const auto at = std::lower_bound(members.begin(), members.begin() + static_cast<std::ptrdiff_t>(g.placed), &inst,
+                                     [](const Instance* a, const Instance* b) { return a->id_ < b->id_; });
+    const std::size_t index = static_cast<std::size_t>(at - members.begin());
+    if (index >= g.placed || *at != &inst || g.moved[index]) continue;
+    if (!ShapeCurrent(inst) || inst.shape_.version != g.versions[index]) {
+      g.moved[index] = 1;
+      g.movedList.push_back(static_cast<int>(index));
+    }
+  }
+}
+
 // Each handler in declaration order, each other instance in creation order, as a plain pass
-// over every pair would; after a handler runs, the grid is checked again and the candidates
-// after the one just handled are gathered anew, since the handler may have moved anything.
+// over every pair would. A handler's changes to the two instances it was called with are seen
+// at once (the candidates are gathered anew when the instance itself moved); the grid sees its
+// changes to any other instance at the next query or collision phase.
 void World::Collide(Instance& inst) {
   for (const CollisionTable::Entry& handler : records_[inst.kind_]->collisions) {
     KindList& list = ListFor(handler.other, handler.otherTest);
     const std::size_t limit = list.members.size();
+    if (!list.grid.built || list.grid.checkedAt != epoch_) CheckGrid(list);
     Scratch scratch(*this);
     std::vector<int>& candidates = scratch.list();
     int last = -1;
+    std::uint32_t gatheredAt = 0;  // the shape version of `inst` the candidates were gathered for
     bool gather = true;
     for (std::size_t k = 0;; ++k) {
       if (gather) {
-        if (!list.grid.built || list.grid.checkedAt != epoch_) CheckGrid(list);
         Candidates(list, BoundsOf(ShapeOf(inst)), last, limit, candidates);
+        gatheredAt = inst.shape_.version;
         gather = false;
         k = 0;
       }
@@ -89,8 +111,9 @@ void World::Collide(Instance& inst) {
       if (&other == &inst || !other.Live() || !Overlap(ShapeOf(inst), ShapeOf(other))) continue;
       last = index;
       handler.run(inst, other);
-      ++epoch_;
-      gather = true;
+      NoteMoved(inst);
+      NoteMoved(other);
+      gather = !ShapeCurrent(inst) || inst.shape_.version != gatheredAt;
     }
   }
 }

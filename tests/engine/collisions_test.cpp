@@ -139,10 +139,10 @@ void React(eng::Instance& self, eng::Instance& other) {
 struct Walker : Body {
   static void DeclareCollisions(eng::CollisionTable& collide) {
     collide.With<&Walker::HitProp>();
-    collide.With<&Walker::HitPost>();
+    collide.With<&Walker::HitBody>();
   }
   void HitProp(Prop& p) { React(*this, p); }
-  void HitPost(Post& p) { React(*this, p); }
+  void HitBody(Body& b) { React(*this, b); }  // walkers too
 };
 struct PlainWalker : Body {};  // the same walker without a table, for the hand-made pass
 
@@ -196,7 +196,7 @@ std::vector<Crowd::Event> RunCrowd(bool byHand) {
       for (PlainWalker* w : walkers) {
         if (!w->Live()) continue;
         HandPass<Prop>(s.world(), *w);
-        HandPass<Post>(s.world(), *w);
+        HandPass<Body>(s.world(), *w);
       }
     }
     Crowd::log.push_back({-1, frame});
