@@ -16,13 +16,10 @@ bool Holds(const Bounds& b) {
 
 }  // namespace
 
-int BoundsGrid::Column(double x) const {
-  return static_cast<int>(std::clamp(std::floor((x - left_) / cell_), 0.0, columns_ - 1.0));
-}
+// Clamped first, so the cast's truncation is the floor.
+int BoundsGrid::Column(double x) const { return static_cast<int>(std::clamp((x - left_) / cell_, 0.0, columns_ - 1.0)); }
 
-int BoundsGrid::Row(double y) const {
-  return static_cast<int>(std::clamp(std::floor((y - top_) / cell_), 0.0, rows_ - 1.0));
-}
+int BoundsGrid::Row(double y) const { return static_cast<int>(std::clamp((y - top_) / cell_, 0.0, rows_ - 1.0)); }
 
 void BoundsGrid::Build(const std::vector<Bounds>& boxes) {
   columns_ = rows_ = 0;
@@ -59,9 +56,9 @@ void BoundsGrid::Build(const std::vector<Bounds>& boxes) {
     if (Holds(b)) forCells(b, [&](int cell) { ++cellStart_[cell + 1]; });
   for (std::size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
   items_.resize(cellStart_.back());
-  std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
+  next_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    if (Holds(boxes[i])) forCells(boxes[i], [&](int cell) { items_[next[cell]++] = static_cast<int>(i); });
+    if (Holds(boxes[i])) forCells(boxes[i], [&](int cell) { items_[next_[cell]++] = static_cast<int>(i); });
 }
 
 void BoundsGrid::Candidates(const Bounds& area, std::vector<int>& out) {

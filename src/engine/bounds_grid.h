@@ -26,6 +26,7 @@ class BoundsGrid {
   int columns_ = 0, rows_ = 0;
   std::vector<int> cellStart_;  // per cell, where its boxes begin in items_; one more at the end
   std::vector<int> items_;
+  std::vector<int> next_;  // where each cell's next box goes while building
   std::vector<std::uint32_t> seen_;  // per box, the last query that listed it
   std::uint32_t query_ = 0;
 };

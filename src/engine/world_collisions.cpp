@@ -26,16 +26,18 @@ void World::CheckGrid(KindList& list) {
   KindGrid& g = list.grid;
   g.checkedAt = epoch_;
   if (g.built) {
-    for (std::size_t i = 0; i < g.placed; ++i) {
+    // A few stragglers are cheaper to test one by one than a new grid.
+    const std::size_t most = 8 + g.placed / 8;
+    std::size_t stragglers = g.movedList.size() + (list.members.size() - g.placed);
+    for (std::size_t i = 0; i < g.placed && stragglers <= most; ++i) {
       const Instance& member = *list.members[i];
       if (!g.moved[i] && (!ShapeCurrent(member) || member.shape_.version != g.versions[i])) {
         g.moved[i] = 1;
         g.movedList.push_back(static_cast<int>(i));
+        ++stragglers;
       }
     }
-    // A few stragglers are cheaper to test one by one than a new grid.
-    const std::size_t stragglers = g.movedList.size() + (list.members.size() - g.placed);
-    if (stragglers <= 8 + g.placed / 8) return;
+    if (stragglers <= most) return;
   }
   BuildGrid(list);
 }
@@ -110,10 +112,14 @@ void World::Collide(Instance& inst) {
       Instance& other = *list.members[index];
       if (&other == &inst || !other.Live() || !Overlap(ShapeOf(inst), ShapeOf(other))) continue;
       last = index;
+      const std::uint32_t selfVersion = inst.shape_.version, otherVersion = other.shape_.version;
       handler.run(inst, other);
-      NoteMoved(inst);
-      NoteMoved(other);
-      gather = !ShapeCurrent(inst) || inst.shape_.version != gatheredAt;
+      const auto changed = [this](const Instance& i, std::uint32_t version) {
+        return !ShapeCurrent(i) || i.shape_.version != version;
+      };
+      if (changed(other, otherVersion)) NoteMoved(other);
+      if (changed(inst, selfVersion)) NoteMoved(inst);
+      gather = changed(inst, gatheredAt);
     }
   }
 }
