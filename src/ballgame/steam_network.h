@@ -1,4 +1,5 @@
 #pragma once
+// Holds only what start-up needs so far.
 #include "engine/async.h"
 
 // Steam's lobby and persona events for the online ball game.

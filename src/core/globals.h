@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/items/item_record.h"
+#include "core/records/achievement_record.h"
+#include "core/records/item_record.h"
+#include "core/records/level_record.h"
+#include "core/records/skin_record.h"
 #include "engine/backend.h"
-#include "flow/level_record.h"
-#include "frontend/skin_record.h"
-#include "progress/achievement_record.h"
 
 // The game's shared state outside any object.
 struct Globals {

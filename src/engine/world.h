@@ -253,12 +253,17 @@ class World {
   template <class F>
   void Guarded(const char* handler, F&& body) {
     RoutineScope routine(handler);
-    running_ = nullptr;
+    RunningNow(nullptr);
     try {
       body();
     } catch (...) {
       HandlerFailed(handler);
     }
+    RunningNow(nullptr);
+  }
+  void RunningNow(const Instance* inst) {
+    running_ = inst;
+    SetRunningKind(inst ? &typeid(*inst) : nullptr);
   }
   template <class List, class F>
   void RunPhaseOver(const List& list, const char* handler, F&& f) {
@@ -267,7 +272,7 @@ class World {
     Guarded(handler, [&] {
       for (std::size_t i = 0, n = list.size(); i < n; ++i) {
         Instance* p = &*list[i];
-        if (p->Live()) running_ = p, f(*p);
+        if (p->Live()) RunningNow(p), f(*p);
       }
     });
     --phaseDepth_;

@@ -1,5 +1,6 @@
 #include "flow/levels.h"
 
+#include "combat/vehicles/scenery_props.h"
 #include "core/debug/debug_log.h"
 #include "core/globals.h"
 #include "core/helpers/sprite_lookup.h"
@@ -7,6 +8,7 @@
 #include "core/screen/camera.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
+#include "flow/platform.h"
 #include "progress/stats_manager.h"
 
 namespace {
@@ -77,6 +79,25 @@ void LevelSet(const std::string& id) {
   global.ground = global.groundPos + 64;
   if (Config* config = ConfigInstance()) config->level = id;
   IniSaveData();
+}
+
+void LevelPlaceProps(Camera& camera) {
+  const double width = eng::TheWorld().SceneWidth();
+  const double lift = camera.levelLift;
+  if (camera.ID == kLevelForest) {
+    eng::Create<Branch>(62, 190 + lift);
+  } else if (camera.ID == kLevelCity) {
+    eng::Create<LampPost>(164, 450 + lift);
+    LampPost& right = eng::Create<LampPost>(width - 164, 450 + lift);
+    right.dir = -1;
+    right.xscale = -1;
+    right.hookDir = 100;
+  } else if (camera.ID == kLevelPirateShip) {
+    eng::Create<Platform>(-32, 290 + lift);
+    eng::Create<ShipPole>(0.7 * width, 440 + lift);
+    camera.deadZone[0] = 164;
+    camera.deadZoneWidth[0] = 180;
+  }
 }
 
 void GameCheckUnlocks() {

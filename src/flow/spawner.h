@@ -1,4 +1,5 @@
 #pragma once
+// Holds only what start-up needs so far.
 #include "engine/game_api.h"
 
 // The scripted spawn queue of the hundred-wolves and time-attack runs.

@@ -1,4 +1,5 @@
 #pragma once
+// Holds only what start-up needs so far.
 #include <string>
 
 #include "engine/game_api.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Holds only what start-up needs so far.
 #include "engine/game_api.h"
 
 // Opens the game's announcements in the Steam overlay (made only while Steam is ready).

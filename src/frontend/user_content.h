@@ -1,4 +1,5 @@
 #pragma once
+// Holds only what start-up needs so far.
 #include "engine/game_api.h"
 
 // The player's own backgrounds and outfits live under "content\local\".

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "progress/achievement_record.h"
+#include "core/records/achievement_record.h"
 
 // Builds the achievement table afresh in the current language.
 void AchievementsSetup();

@@ -5,6 +5,8 @@
 
 void PlayerDies(Player& pig) { pig.dead = true; }
 
+void Player::Die() { PlayerDies(*this); }
+
 // Only the pig itself is played from over there; kinds built on it never are.
 const PerAction<bool>* Player::RemotePresses() const {
   return !controllable && eng::IsExactly<Player>(*this) ? &mpInput : nullptr;

@@ -1,14 +1,21 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/effects/shadow_caster.h"
-#include "core/input/input_actions.h"
 #include "core/input/input_asker.h"
+#include "core/input/player_input.h"
+#include "core/pig_link.h"
 #include "core/state_hash.h"
 #include "engine/game_api.h"
 
 // The pig.
-class Player : public eng::Instance, public InputAsker, public ShadowCaster, public HashedState {
+class Player : public eng::Instance,
+               public InputAsker,
+               public PlayerInput,
+               public PigLink,
+               public ShadowCaster,
+               public HashedState {
  public:
   bool dead = false;
   int dir = 1;
@@ -17,28 +24,19 @@ class Player : public eng::Instance, public InputAsker, public ShadowCaster, pub
   double scale = 1;  // drawing scale
   int shake = 0;     // frames of its own shaking left
   std::string skin = "default";
-  // Input: the player number, its control scheme and pad slot. mpInput holds one press flag per
-  // action: a local pig fills it from its own presses each frame for sending; the remote pig of
-  // an online match is not controllable and has it set from received input.
-  int ID = 0;
-  int scheme = 0;
-  int gamepadIndex = 0;
-  bool controllable = true;
-  PerAction<bool> mpInput;
-  // Hold tracking of the arrow actions: held since the press, let go since, frames held.
-  PerAction<bool> holding, released;
-  PerAction<int> hold;
-  // Touch: the device in use, where its touch began (0 after a release), whether it has
-  // swiped, and this frame's taps and swipes.
-  int activeTouch = 0;
-  double touch_y = 0;
-  bool swipeFired = false;
-  bool leftPressed = false, rightPressed = false, upPressed = false, downPressed = false;
+  int gamepadIndex = 0;     // the pad slot its pad tests read
+  PerAction<bool> mpInput;  // this frame's presses: sent online, or received for a remote pig
   void OnDraw() override {}
 
   int PadIndex() const override { return gamepadIndex; }
   std::optional<int> PlayerNumber() const override { return ID; }
   const PerAction<bool>* RemotePresses() const override;
+  void UsePad(int slot) override { gamepadIndex = slot; }
+  const eng::Instance& Self() const override { return *this; }
+  bool Dead() const override { return dead; }
+  void Die() override;
+  void Shake(int frames) override { shake = frames; }
+  void Face(int facing) override { dir = facing; }
   std::optional<ShadowSpot> Shadow() const override;
   void HashState(StateHasher& h) const override;
 };

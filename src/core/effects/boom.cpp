@@ -1,7 +1,7 @@
 #include "core/effects/boom.h"
 
-#include "combat/pig/player.h"
 #include "core/helpers/sprite_lookup.h"
+#include "core/pig_link.h"
 #include "engine/math.h"
 
 namespace {
@@ -43,7 +43,7 @@ void Boom::Breed() {
 void Boom::Grow() {
   if (!visible) {
     if (++t < delay) return;
-    eng::ForEach<Player>([](Player& pig) { pig.shake = kPigShake; });
+    ForEachPig([](PigLink& pig) { pig.Shake(kPigShake); });
     frameSpeed = kFireSpeed;
     visible = true;
     xscale = yscale = startScale;

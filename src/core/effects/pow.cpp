@@ -1,9 +1,9 @@
 #include "core/effects/pow.h"
 
-#include "combat/pig/player.h"
 #include "core/effects/emitters.h"
 #include "core/globals.h"
 #include "core/helpers/sprite_lookup.h"
+#include "core/pig_link.h"
 #include "engine/math.h"
 
 namespace {
@@ -75,12 +75,12 @@ void Pow::OnTimer(int index) {
 }
 
 void Pow::Show() {
-  const Player* player = eng::First<Player>();
-  if (player) x += (x < player->x ? -1 : 1) * eng::Random(16);
+  const PigLink* player = FirstPig();
+  if (player) x += (x < player->Self().x ? -1 : 1) * eng::Random(16);
   y += eng::RandomRange(-8, 8);
   PowRipple& ripple = eng::Create<PowRipple>(x, y);
   if (pig) {
-    if (player && !player->dead) ripple.frame = 1;
+    if (player && !player->Dead()) ripple.frame = 1;
     frame = 3 + global.hitCounter % 2;
   }
   visible = true;

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <sstream>
 
-#include "combat/pig/player.h"
 #include "core/globals.h"
 #include "core/helpers/helpers_text.h"
+#include "core/pig_link.h"
 #include "core/startup/config.h"
-#include "frontend/messages.h"
+#include "core/startup/later.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void TimerAdd(double seconds) {
   eng::ForEach<Timer>([seconds](Timer& timer) {
     if (timer.dir != 1) return;
     timer.micros_ += Millis(seconds) * 1000;
-    ShowMessage("+ " + SecondsText(seconds) + "s!");
+    later::ShowMessage("+ " + SecondsText(seconds) + "s!");
   });
   eng::ForEach<Timer>([](Timer& timer) { TimerUpdate(timer); });
 }
@@ -127,5 +127,5 @@ std::int64_t TimerGetTime() {
 }
 
 void TimerEnded() {
-  eng::ForEach<Player>([](Player& pig) { PlayerDies(pig); });
+  ForEachPig([](PigLink& pig) { pig.Die(); });
 }

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "combat/pig/player.h"
 #include "core/debug/debug_log.h"
+#include "core/input/player_input.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "core/startup/scenes.h"
@@ -21,17 +21,18 @@ void SetPlayerControls(int player, int scheme) {
     Log("SetPlayerControls: no player " + std::to_string(player));
     return;
   }
-  eng::ForEach<Player>([&](Player& pig) {
-    if (pig.ID != player) return;
-    pig.scheme = scheme;
-    if (scheme == 4) pig.gamepadIndex = 0;
-    if (scheme == 5) pig.gamepadIndex = 1;
+  eng::ForEach<eng::Instance>([&](eng::Instance& inst) {
+    auto* pig = dynamic_cast<PlayerInput*>(&inst);
+    if (!pig || pig->ID != player) return;
+    pig->scheme = scheme;
+    if (scheme == 4) pig->UsePad(0);
+    if (scheme == 5) pig->UsePad(1);
   });
   if (Config* config = ConfigInstance()) config->schemes[static_cast<std::size_t>(player)] = scheme;
   IniSaveData();
 }
 
-void HoldReset(Player& pig, std::optional<int> code) {
+void HoldReset(PlayerInput& pig, std::optional<int> code) {
   if (code) {
     pig.holding.Set(*code, true);
     pig.released.Set(*code, false);
@@ -41,7 +42,7 @@ void HoldReset(Player& pig, std::optional<int> code) {
 
 namespace {
 // A vertical move of more than the swipe distance: up when the finger went up.
-bool Swipe(Player& pig, double y) {
+bool Swipe(PlayerInput& pig, double y) {
   const double distance = pig.touch_y - y;
   if (std::abs(distance) <= kSwipeDistance) return false;
   (distance < 0 ? pig.downPressed : pig.upPressed) = true;
@@ -49,7 +50,7 @@ bool Swipe(Player& pig, double y) {
 }
 }  // namespace
 
-void SwipeCheck(Player& pig) {
+void SwipeCheck(PlayerInput& pig) {
   const eng::InputState& input = eng::Input();
   bool press = false;
   for (int device = 0; device < eng::kMaxTouches && !press; ++device) {

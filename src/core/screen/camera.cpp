@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/vehicles/scenery_props.h"
 #include "core/helpers/helpers_math.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/screen/screen.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
+#include "core/startup/later.h"
 #include "core/startup/scenes.h"
-#include "flow/foreground.h"
-#include "flow/levels.h"
-#include "flow/platform.h"
 
 namespace {
 bool Near(double a, double b) { return std::abs(a - b) < 1e-9; }
@@ -29,7 +26,7 @@ void Camera::OnCreate() {
   foregroundTop = sceneHeight - 64;
   bg = SpriteIfAny("bg_forest");
   bgFg = SpriteIfAny("bg_forest_front");
-  eng::Create<Foreground>(0, 0);
+  later::CreateLevelForeground();
 }
 
 void Camera::OnSceneStart() {
@@ -39,32 +36,14 @@ void Camera::OnSceneStart() {
     return;
   }
   if (SceneIs(kRoomStart)) {
-    LevelSet(kLevelForest);
+    later::LevelSet(kLevelForest);
   } else if (!SceneIs(kRoomExit)) {
     const Config* config = ConfigInstance();
-    LevelSet(config ? config->level : kLevelForest);
+    later::LevelSet(config ? config->level : kLevelForest);
   }
   deadZone.assign(static_cast<std::size_t>(deadZoneCount), -1);
   deadZoneWidth.assign(static_cast<std::size_t>(deadZoneCount), 0);
-  if (SceneIs(kRoomGame)) PlaceLevelProps();
-}
-
-void Camera::PlaceLevelProps() {
-  const double width = eng::TheWorld().SceneWidth();
-  if (ID == kLevelForest) {
-    eng::Create<Branch>(62, 190 + levelLift);
-  } else if (ID == kLevelCity) {
-    eng::Create<LampPost>(164, 450 + levelLift);
-    LampPost& right = eng::Create<LampPost>(width - 164, 450 + levelLift);
-    right.dir = -1;
-    right.xscale = -1;
-    right.hookDir = 100;
-  } else if (ID == kLevelPirateShip) {
-    eng::Create<Platform>(-32, 290 + levelLift);
-    eng::Create<ShipPole>(0.7 * width, 440 + levelLift);
-    deadZone[0] = 164;
-    deadZoneWidth[0] = 180;
-  }
+  if (SceneIs(kRoomGame)) later::PlaceLevelProps(*this);
 }
 
 void Camera::OnEndFrame() {
@@ -97,6 +76,23 @@ void Camera::OnDraw() {
   const double x = view.x + (view.w - picture->width * scale) / 2;
   const double y = view.y + (view.h - picture->height * scale) / 2;
   eng::DrawSpriteExt(sceneBackdrop, 0, x, y, scale, scale, 0, eng::kWhite, 1);
+}
+
+void DrawLevelBackdrop() {
+  if (SceneIs(kRoomSplash) || SceneIs(kRoomConfig)) return;
+  const Camera* camera = eng::First<Camera>();
+  if (!camera || !camera->draw) return;
+  if (camera->bgFill != eng::kNoSprite) {
+    eng::TheWorld().backend().renderer().DrawSpriteTiled(camera->bgFill, 0, 0, 0, eng::kWhite, 1);
+  }
+  if (camera->bg != eng::kNoSprite) eng::DrawSprite(camera->bg, 0, -20, camera->bgOffset);
+  if (camera->ID != kLevelPirateShip) return;
+  const eng::View& view = eng::SceneView();
+  const double gap = view.y + view.h - (camera->bgOffset + camera->bgHeight);
+  if (gap <= 0) return;
+  const eng::SpriteId fill = eng::TheWorld().sprites().Find("bg_pirates_fill_bottom");
+  if (fill == eng::kNoSprite) return;
+  eng::DrawSpriteExt(fill, 0, view.x - 32, view.y + view.h - gap, view.w / 64 + 1, gap / 64 + 1, 0, eng::kWhite, 1);
 }
 
 void CameraZoom(double target, bool now) {

@@ -34,10 +34,12 @@ class Camera : public eng::Instance {
   void OnSceneStart() override;
   void OnEndFrame() override;
   void OnDraw() override;
-
- private:
-  void PlaceLevelProps();
 };
+
+// The level's backdrop behind everything: the fill, the level's picture and, on the ship, the
+// strip below the picture down to the view's bottom. Nothing on the splash and the
+// configuration scene, or while the camera does not draw.
+void DrawLevelBackdrop();
 
 // The view eases toward `target`; with `now` the zoom jumps there (the view follows at the
 // next ScaleScreen).

@@ -7,6 +7,7 @@
 #include "core/screen/camera.h"
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
+#include "core/startup/later.h"
 #include "core/startup/scenes.h"
 
 namespace {
@@ -112,4 +113,19 @@ void MouseCursorUpdate(bool show) {
   world.backend().window().SetSystemCursor(false);
   const bool shown = config && GameCursorShown(*config, show) && world.sprites().Has("cursor");
   world.backend().renderer().SetCursorSprite(shown ? world.sprites().Find("cursor") : eng::kNoSprite);
+}
+
+void WatchWindow(Config& config) {
+  eng::Window& window = eng::TheWorld().backend().window();
+  const int width = window.Width(), height = window.Height();
+  // A minimised window reports no size; keep the last one.
+  if (width <= 0 || height <= 0) return;
+  if (width != config.lastWidth || height != config.lastHeight) {
+    config.w = width, config.h = height;
+    ScaleScreen();
+    config.lastWidth = width, config.lastHeight = height;
+    return;
+  }
+  const double ratio = static_cast<double>(height) / width;
+  if (!SceneIs(kRoomSplash) && ratio > config.bestRatio) later::ShowRotateCover();
 }

@@ -26,6 +26,10 @@ ScreenLayout ScreenLayoutFor(const ScreenQuery& query);
 // up the window and the display, and has the controller centre the window on the next frame.
 void ScaleScreen();
 
+// Follows the window: a new size rescales the screen; a window too tall for its width (above
+// the configuration's best ratio) gets the rotate-device cover, except on the splash.
+void WatchWindow(Config& config);
+
 // Whether the game's cursor picture shows: asked for on a desktop-like build, or always in a
 // developer build that is not recording.
 bool GameCursorShown(const Config& config, bool show);

@@ -7,9 +7,9 @@
 #include "core/ids.h"
 #include "core/settings/settings_values.h"
 #include "core/startup/config.h"
+#include "core/startup/later.h"
 #include "core/startup/services.h"
 #include "core/text/translation.h"
-#include "progress/stats_manager.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ void WriteStats(eng::IniFile& ini) {
   ini.WriteNumber(kStats, "bestFight", global.best);
   ini.WriteNumber(kStats, "best1hp", global.best1hp);
   // A score of 0 is never written, so it cannot overwrite a stored best.
-  if (const StatsManager* stats = eng::First<StatsManager>()) {
-    for (const auto& [key, score] : stats->bestScores)
+  if (const auto* scores = later::BestScores()) {
+    for (const auto& [key, score] : *scores)
       if (score > 0) ini.WriteNumber(kStats, key, score);
   }
   ini.WriteNumber(kStats, "runCount", global.runCount);
@@ -133,9 +133,7 @@ bool SettingsFileOpen(eng::IniFile& ini) {
     Log("Settings: no world, so no save folder");
     return false;
   }
-  const std::optional<std::filesystem::path> path = GameSaveFolder().PathOf(kSettingsFileName);
-  if (!path) return false;
-  ini.Open(*path);
+  ini.Open(GameSaveFolder(), kSettingsFileName);
   return true;
 }
 

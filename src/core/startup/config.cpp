@@ -2,22 +2,17 @@
 
 #include <cmath>
 
-#include "ballgame/steam_network.h"
-#include "combat/pig/player.h"
 #include "core/audio/sound.h"
-#include "core/debug/debug_log.h"
 #include "core/globals.h"
 #include "core/input/input_pad.h"
+#include "core/pig_link.h"
 #include "core/screen/camera.h"
 #include "core/screen/screen.h"
+#include "core/screen/screenshot.h"
 #include "core/startup/edition.h"
+#include "core/startup/later.h"
 #include "core/startup/scenes.h"
 #include "core/startup/services.h"
-#include "frontend/ads.h"
-#include "frontend/chat_bubble.h"
-#include "frontend/overlay.h"
-#include "frontend/pause.h"
-#include "progress/stats_manager.h"
 
 Config* ConfigInstance() { return eng::CurrentWorld() ? eng::First<Config>() : nullptr; }
 
@@ -44,8 +39,7 @@ void Config::OnCreate() {
 
   timer[kTimerStartupDone] = 30;
   timer[kTimerWindowWatch] = 10;
-  AdsSetup();
-  ZuvoInitCallbacks();
+  later::SetUpAds();
 
   GamePadInitCheck(*this);
 
@@ -64,13 +58,16 @@ void Config::OnCreate() {
 
 void Config::OnTimer(int index) {
   if (index == kTimerStartupDone) StartupDone();
-  if (index == kTimerWindowWatch) WatchWindow();
+  if (index == kTimerWindowWatch) {
+    timer[kTimerWindowWatch] = 15;
+    WatchWindow(*this);
+  }
   if (index == kTimerMusicRetry) RetryMusic();
 }
 
 void Config::StartupDone() {
   if (SceneIs(kRoomMiniGame)) return;
-  if (StatsManager* stats = eng::First<StatsManager>()) stats->bestKills = global.best;
+  later::StatsSetBestKills(global.best);
   if (!ReleaseOf(*this, kReleaseSteam)) {
     loaded = true;
     return;
@@ -87,21 +84,6 @@ void Config::StartupDone() {
   }
 }
 
-void Config::WatchWindow() {
-  timer[kTimerWindowWatch] = 15;
-  eng::Window& window = eng::TheWorld().backend().window();
-  const int width = window.Width(), height = window.Height();
-  // A minimised window reports no size; keep the last one.
-  if (width <= 0 || height <= 0) return;
-  if (width != lastWidth || height != lastHeight) {
-    w = width, h = height;
-    ScaleScreen();
-    lastWidth = width, lastHeight = height;
-    return;
-  }
-  const double ratio = static_cast<double>(height) / width;
-  if (!SceneIs(kRoomSplash) && ratio > bestRatio && !eng::Exists<Overlay>()) eng::Create<Overlay>(0, 0);
-}
 
 void Config::RetryMusic() {
   const bool wasChecking = musicCheck;
@@ -118,74 +100,48 @@ void Config::OnFrame() {
   GamePadInitCheck(*this);
   const eng::InputState& input = eng::Input();
   if (dev && input.KeyPressed(eng::key::Letter('G'))) {
-    eng::ForEach<ChatBubble>([](ChatBubble& bubble) { bubble.Destroy(); });
-    eng::ForEach<Player>([](Player& pig) { PlayerDies(pig); });
+    later::RemoveChatBubbles();
+    ForEachPig([](PigLink& pig) { pig.Die(); });
   }
-  if (!web && !dev && input.AppPaused() && SceneIs(kRoomGame) && !global.pause) {
-    const Player* pig = eng::First<Player>();
-    if (pig && !pig->dead) PauseGame();
-  }
-  if ((SceneIs(kRoomGame) || SceneIs(kRoomVolleyBall)) && canGamepad &&
-      (GamePadPressed(*this, eng::PadButton::Start) || GamePadPressed(*this, eng::PadButton::Select))) {
-    const Player* pig = eng::First<Player>();
-    if (global.pause || (pig && !pig->dead)) PauseGame();
-  }
+  if (PauseAsked()) later::PauseGame();
   ++step;
   sin01 = std::sin(step * 0.1);
 }
 
-void Config::OnEndFrame() {
-  if (steam && release == kReleaseSteam && SteamBridge().ScreenshotRequested()) TakeScreenshot();
+// A fight pauses when the application is sent to the background (not in a browser or a
+// developer build) or on a pad's Start or Select; a pad's press also ends a pause.
+bool Config::PauseAsked() const {
+  const eng::InputState& input = eng::Input();
+  if (!web && !dev && input.AppPaused() && SceneIs(kRoomGame) && !global.pause) return FirstPigAlive();
+  const bool padPause = GamePadPressed(*this, eng::PadButton::Start) || GamePadPressed(*this, eng::PadButton::Select);
+  if ((SceneIs(kRoomGame) || SceneIs(kRoomVolleyBall)) && canGamepad && padPause) {
+    return global.pause || FirstPigAlive();
+  }
+  return false;
 }
 
-// Moves past names already taken, so an older screenshot is never replaced.
-void Config::TakeScreenshot() {
-  eng::SteamBridge& bridge = SteamBridge();
-  bridge.RunCallbacks();
-  const eng::SaveFolder& folder = GameSaveFolder();
-  auto name = [] { return "kelbrant_" + std::to_string(global.shotcounter) + ".png"; };
-  while (folder.FileExists(name())) ++global.shotcounter;
-  const std::optional<std::filesystem::path> path = folder.PathOf(name());
-  if (!path) return;
-  eng::Backend& backend = eng::TheWorld().backend();
-  if (!backend.renderer().SaveScreenshot(path->string())) {
-    Log("Screenshot: could not save " + name());
-    return;
-  }
-  bridge.AddScreenshot(path->string(), backend.window().Width(), backend.window().Height());
-  ++global.shotcounter;
+void Config::OnEndFrame() {
+  if (steam && release == kReleaseSteam && SteamBridge().ScreenshotRequested()) TakeSteamScreenshot();
 }
+
+void Config::OnDraw() { DrawLevelBackdrop(); }
+
 
 void Config::OnSceneStart() {
   if (SceneIs(kRoomSplash)) TranslationLoad(language);
 }
 
+namespace {
+using AsyncRoute = void (*)(Config&, const eng::AsyncEvent&);
+// Who takes each kind of asynchronous result; other kinds are not the record's.
+constexpr std::pair<eng::AsyncKind, AsyncRoute> kAsyncRoutes[] = {
+    {eng::AsyncKind::Http, &TranslationSyncTake},
+    {eng::AsyncKind::Steam, [](Config&, const eng::AsyncEvent& event) { later::SteamNetworkEvent(event); }},
+};
+}  // namespace
+
 void Config::OnAsync(const eng::AsyncEvent& event) {
-  switch (event.kind) {
-    case eng::AsyncKind::Http:
-      TranslationSyncTake(*this, event);
-      return;
-    case eng::AsyncKind::Steam:
-      SteamNetworkEvent(event);
-      return;
-    default:
-      return;
-  }
+  for (const auto& [kind, route] : kAsyncRoutes)
+    if (kind == event.kind) route(*this, event);
 }
 
-void Config::OnDraw() {
-  if (SceneIs(kRoomSplash) || SceneIs(kRoomConfig)) return;
-  const Camera* camera = eng::First<Camera>();
-  if (!camera || !camera->draw) return;
-  if (camera->bgFill != eng::kNoSprite) {
-    eng::TheWorld().backend().renderer().DrawSpriteTiled(camera->bgFill, 0, 0, 0, eng::kWhite, 1);
-  }
-  if (camera->bg != eng::kNoSprite) eng::DrawSprite(camera->bg, 0, -20, camera->bgOffset);
-  if (camera->ID != kLevelPirateShip) return;
-  const eng::View& view = eng::SceneView();
-  const double gap = view.y + view.h - (camera->bgOffset + camera->bgHeight);
-  if (gap <= 0) return;
-  const eng::SpriteId fill = eng::TheWorld().sprites().Find("bg_pirates_fill_bottom");
-  if (fill == eng::kNoSprite) return;
-  eng::DrawSpriteExt(fill, 0, view.x - 32, view.y + view.h - gap, view.w / 64 + 1, gap / 64 + 1, 0, eng::kWhite, 1);
-}

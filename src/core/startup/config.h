@@ -94,9 +94,8 @@ class Config : public eng::Instance, public InputAsker {
 
  private:
   void StartupDone();
-  void WatchWindow();
   void RetryMusic();
-  void TakeScreenshot();
+  bool PauseAsked() const;
 };
 
 // The live configuration record, or null before it exists.

@@ -3,7 +3,9 @@
 
 #include "core/ids.h"
 #include "engine/game_api.h"
-#include "frontend/menus.h"
+
+// The front end's menus; the controller only keeps which one comes back.
+enum class MenuKind;
 
 // The one controller: builds start-up in order, runs the per-scene work, owns the global keys
 // and draws the game-over tip and the developer line. Lives as long as the game runs.
@@ -13,7 +15,7 @@ class GameControl : public eng::Instance {
 
   std::string state = kStateNone;
   std::string tip;
-  MenuKind lastMenu = MenuKind::MainMenu;
+  MenuKind lastMenu{};  // set at creation
   bool showMainMenu = true;
   int overlayCheckFreq = 10, overlayCheckStep = 10;
   int gameSpeedMin = 15, gameSpeedNorm = 60, gameSpeedInc = 3, gameSpeedDec = 3;

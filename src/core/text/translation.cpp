@@ -4,14 +4,10 @@
 
 #include "core/debug/debug_log.h"
 #include "core/startup/config.h"
+#include "core/startup/later.h"
 #include "core/startup/services.h"
-#include "frontend/interface_props.h"
-#include "progress/achievements.h"
 
 namespace {
-
-// The lock panels take their captions again one frame after a load.
-constexpr int kLockCaptionTimer = 0;
 
 bool IsBrowserBuild(const Config& config) { return config.web || config.browser; }
 
@@ -88,8 +84,7 @@ bool TranslationLoad(const std::string& id) {
   Log("TranslationLoad(): " + id);
   if (eng::TheWorld().backend().renderer().FontAvailable(language->font)) config->mainFont = language->font;
   TranslationFillStrings(config->strings, id);
-  AchievementsRetitle();
-  eng::ForEach<PlayerLockInfo>([](PlayerLockInfo& panel) { panel.timer[kLockCaptionTimer] = 1; });
+  later::LanguageChanged();
   return true;
 }
 

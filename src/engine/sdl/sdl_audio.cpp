@@ -5,33 +5,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/sound/mixer.h"
 #include "engine/sound/silent_voice_port.h"
+#include "engine/sound/sound_rendering.h"
 #include "engine/sound/synth.h"
 
 namespace eng {
 namespace {
-
-class SdlVoicePort final : public VoicePort {
- public:
-  explicit SdlVoicePort(const std::vector<Mix_Chunk*>& chunks) : chunks_(chunks) {}
-  bool Start(int channel, SoundId sound, bool loop) override {
-    if (sound < 0 || sound >= static_cast<int>(chunks_.size()) || !chunks_[static_cast<std::size_t>(sound)]) return false;
-    Mix_Volume(channel, 0);  // the mixer sets the real volume next, before any sample is heard
-    return Mix_PlayChannel(channel, chunks_[static_cast<std::size_t>(sound)], loop ? -1 : 0) == channel;
-  }
-  void Halt(int channel) override { Mix_HaltChannel(channel); }
-  bool Busy(int channel) override { return Mix_Playing(channel) != 0; }
-  void SetVolume(int channel, float volume) override {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-  }
-
- private:
-  const std::vector<Mix_Chunk*>& chunks_;
-};
 
 bool OpenDevice(int channels) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -52,6 +38,112 @@ Mix_Chunk* ChunkFromPcm(const Pcm& pcm) {
   return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
 }
 
+// Every sound's chunk, made on this thread from the samples the rendering threads hand over.
+// The music may still be on its way; an effect is waited for.
+class SoundChunks {
+ public:
+  explicit SoundChunks(const SoundRegistry& registry) : rendering_(registry) {
+    for (int id = 0; id < registry.Count(); ++id) {
+      const SoundEntry& entry = *registry.Get(id);
+      sounds_.push_back({entry.recipe.kind == SoundKind::Music, entry.overrideFile, nullptr});
+    }
+  }
+  ~SoundChunks() {
+    for (const Sound& sound : sounds_) Mix_FreeChunk(sound.chunk);
+  }
+  SoundChunks(const SoundChunks&) = delete;
+  SoundChunks& operator=(const SoundChunks&) = delete;
+
+  bool Known(SoundId sound) const { return sound >= 0 && sound < static_cast<int>(sounds_.size()); }
+
+  // The chunk to play now; null while the music is on its way or when it could not be made.
+  Mix_Chunk* Get(SoundId sound) {
+    if (!IsMusic(sound) && !haveEffects_) {
+      Adopt(rendering_.TakeEffects());
+      haveEffects_ = true;
+    } else if (IsMusic(sound) && !haveMusic_) {
+      std::optional<RenderedSounds> music = rendering_.TakeMusicIfReady();
+      if (!music) return nullptr;
+      Adopt(*music);
+      haveMusic_ = true;
+    }
+    return sounds_[static_cast<std::size_t>(sound)].chunk;
+  }
+  bool OnItsWay(SoundId sound) const { return IsMusic(sound) && !haveMusic_; }
+
+ private:
+  struct Sound {
+    bool music;
+    std::string overrideFile;
+    Mix_Chunk* chunk;
+  };
+  bool IsMusic(SoundId sound) const { return sounds_[static_cast<std::size_t>(sound)].music; }
+
+  void Adopt(const RenderedSounds& rendered) {
+    for (std::size_t i = 0; i < rendered.ids.size(); ++i) {
+      const SoundId id = rendered.ids[i];
+      Sound& sound = sounds_[static_cast<std::size_t>(id)];
+      if (!sound.overrideFile.empty()) {
+        sound.chunk = Mix_LoadWAV(sound.overrideFile.c_str());
+        if (!sound.chunk) LogWrite("audio: cannot read " + sound.overrideFile + " (" + Mix_GetError() + "); using the recipe");
+      }
+      if (!sound.chunk) sound.chunk = ChunkFromPcm(rendered.samples[i]);
+      if (!sound.chunk) LogWrite("audio: sound " + std::to_string(id) + " could not be prepared: " + Mix_GetError());
+    }
+  }
+
+  SoundRendering rendering_;
+  std::vector<Sound> sounds_;
+  bool haveEffects_ = false, haveMusic_ = false;
+};
+
+// SDL_mixer's channels. A voice whose sound is still on its way waits on its channel, counts as
+// playing, and starts once the sound is ready, so nothing the game sees depends on when that is.
+class SdlVoicePort final : public VoicePort {
+ public:
+  explicit SdlVoicePort(SoundChunks& chunks) : chunks_(chunks) {}
+  bool Start(int channel, SoundId sound, bool loop) override {
+    if (!chunks_.Known(sound)) return false;
+    waiting_.erase(channel);
+    if (Mix_Chunk* chunk = chunks_.Get(sound)) return Mix_PlayChannel(channel, chunk, loop ? -1 : 0) == channel;
+    if (!chunks_.OnItsWay(sound)) return false;
+    waiting_[channel] = Waiting{sound, loop};
+    return true;
+  }
+  void Halt(int channel) override {
+    waiting_.erase(channel);
+    Mix_HaltChannel(channel);
+  }
+  bool Busy(int channel) override { return waiting_.contains(channel) || Mix_Playing(channel) != 0; }
+  // The mixer sets a channel's volume before it starts; SDL_mixer keeps it across plays.
+  void SetVolume(int channel, float volume) override {
+    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  }
+
+  // Starts the waiting voices whose sound has arrived.
+  void StartArrived() {
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      const auto [channel, waiting] = *it;
+      Mix_Chunk* chunk = chunks_.Get(waiting.sound);
+      if (!chunk && chunks_.OnItsWay(waiting.sound)) {
+        ++it;
+        continue;
+      }
+      it = waiting_.erase(it);
+      if (!chunk || Mix_PlayChannel(channel, chunk, waiting.loop ? -1 : 0) != channel)
+        LogWrite("audio: sound " + std::to_string(waiting.sound) + " arrived but could not start");
+    }
+  }
+
+ private:
+  struct Waiting {
+    SoundId sound;
+    bool loop;
+  };
+  SoundChunks& chunks_;
+  std::map<int, Waiting> waiting_;
+};
+
 }  // namespace
 
 struct SdlAudio::Impl {
@@ -60,49 +152,38 @@ struct SdlAudio::Impl {
         channels(std::max(2, options.channels)),
         device(options.useDevice && OpenDevice(channels)),
         port(MakePort(clock)),
-        mixer(*port, clock, channels) {
-    LoadSounds();
-  }
+        mixer(*port, clock, channels) {}
 
   ~Impl() {
     if (!device) return;
     Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : chunks) Mix_FreeChunk(chunk);
+    port.reset();
+    chunks.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
+  // Without a device nothing is rendered: a sound's length is known from its recipe.
   std::unique_ptr<VoicePort> MakePort(Clock& clock) {
-    if (device) return std::make_unique<SdlVoicePort>(chunks);
+    if (device) {
+      chunks = std::make_unique<SoundChunks>(registry);
+      auto sdlPort = std::make_unique<SdlVoicePort>(*chunks);
+      sdl = sdlPort.get();
+      return sdlPort;
+    }
     auto lengthOf = [this](SoundId sound) -> std::int64_t {
-      if (sound < 0 || sound >= static_cast<int>(lengths.size())) return -1;
-      return lengths[static_cast<std::size_t>(sound)];
+      const SoundEntry* entry = registry.Get(sound);
+      if (!entry) return -1;
+      return static_cast<std::int64_t>(static_cast<double>(RenderedSampleCount(entry->recipe)) / kSampleRate * 1e6);
     };
     return std::make_unique<SilentVoicePort>(clock, lengthOf, channels);
-  }
-
-  void LoadSounds() {
-    for (int id = 0; id < registry.Count(); ++id) {
-      const SoundEntry& entry = *registry.Get(id);
-      const Pcm pcm = RenderRecipe(entry.recipe);
-      lengths.push_back(static_cast<std::int64_t>(pcm.Seconds() * 1e6));
-      if (!device) continue;
-      Mix_Chunk* chunk = nullptr;
-      if (!entry.overrideFile.empty()) {
-        chunk = Mix_LoadWAV(entry.overrideFile.c_str());
-        if (!chunk) LogWrite("audio: cannot read " + entry.overrideFile + " (" + Mix_GetError() + "); using the recipe");
-      }
-      if (!chunk) chunk = ChunkFromPcm(pcm);
-      if (!chunk) LogWrite("audio: sound " + std::to_string(id) + " could not be prepared: " + Mix_GetError());
-      chunks.push_back(chunk);
-    }
   }
 
   const SoundRegistry& registry;
   int channels;
   bool device;
-  std::vector<Mix_Chunk*> chunks;
-  std::vector<std::int64_t> lengths;
+  std::unique_ptr<SoundChunks> chunks;  // with a device only
+  SdlVoicePort* sdl = nullptr;          // the port, with a device
   std::unique_ptr<VoicePort> port;
   Mixer mixer;
   int plays = 0;
@@ -129,7 +210,10 @@ void SdlAudio::SetMasterGain(float gain) { impl_->mixer.SetMasterGain(gain); }
 void SdlAudio::Stop(int target, bool isSound) { impl_->mixer.Stop(target, isSound); }
 void SdlAudio::StopAll() { impl_->mixer.StopAll(); }
 bool SdlAudio::IsPlaying(int target, bool isSound) { return impl_->mixer.IsPlaying(target, isSound); }
-void SdlAudio::Update() { impl_->mixer.Update(); }
+void SdlAudio::Update() {
+  if (impl_->sdl) impl_->sdl->StartArrived();
+  impl_->mixer.Update();
+}
 bool SdlAudio::HasDevice() const { return impl_->device; }
 int SdlAudio::PlaysAccepted() const { return impl_->plays; }
 float SdlAudio::VoiceVolume(int voice) { return impl_->mixer.VolumeOf(voice); }

@@ -142,20 +142,28 @@ void AddMelody(Tune& tune, const std::vector<MelodyNote>& phrase, int firstBar) 
   }
 }
 
+// A phrase is four bars; a tune has at least one.
+int PhraseCount(const SoundRecipe& recipe) { return std::max(1, recipe.bars / 4); }
+double BeatSeconds(const SoundRecipe& recipe) { return 60.0 / recipe.bpm; }
+
 }  // namespace
+
+std::size_t MusicSampleCount(const SoundRecipe& recipe) {
+  return static_cast<std::size_t>(std::lround(PhraseCount(recipe) * 16 * BeatSeconds(recipe) * kSampleRate));
+}
 
 Pcm ComposeMusic(const SoundRecipe& recipe) {
   NoiseSource rng(recipe.seed);
   constexpr std::array<int, 5> kTonics{48, 50, 53, 55, 45};  // C, D, F, G, A
   Tune tune;
   tune.tonic = kTonics[rng.NextBits() % kTonics.size()];
-  tune.beat = 60.0 / recipe.bpm;
+  tune.beat = BeatSeconds(recipe);
   const auto& verse = kProgressions[rng.NextBits() % kProgressions.size()];
   const auto& bridge = kProgressions[rng.NextBits() % kProgressions.size()];
   const std::vector<MelodyNote> verseTune = ComposePhrase(rng, verse);
   const std::vector<MelodyNote> bridgeTune = ComposePhrase(rng, bridge);
   // Phrases run verse, verse, bridge, verse, so the hook comes back before the loop does.
-  const int phrases = std::max(1, recipe.bars / 4);
+  const int phrases = PhraseCount(recipe);
   for (int p = 0; p < phrases; ++p) {
     const bool isBridge = p % 4 == 2;
     const auto& progression = isBridge ? bridge : verse;
@@ -163,7 +171,7 @@ Pcm ComposeMusic(const SoundRecipe& recipe) {
     AddMelody(tune, isBridge ? bridgeTune : verseTune, p * 4);
   }
   AddDrums(tune, phrases * 4);
-  const auto loopLength = static_cast<std::size_t>(std::lround(phrases * 16 * tune.beat * kSampleRate));
+  const std::size_t loopLength = MusicSampleCount(recipe);
   if (tune.mix.size() < loopLength) tune.mix.resize(loopLength, 0.0f);
   for (std::size_t i = loopLength; i < tune.mix.size(); ++i) tune.mix[i - loopLength] += tune.mix[i];
   tune.mix.resize(loopLength);

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/sound/pcm.h"
 #include "engine/sound/sound_recipe.h"
 
@@ -8,5 +10,7 @@ namespace eng {
 // seed, tempo and bar count. Notes ringing past the end wrap onto the start, so the loop
 // point is seamless.
 Pcm ComposeMusic(const SoundRecipe& recipe);
+// The loop's length in samples, known without composing it.
+std::size_t MusicSampleCount(const SoundRecipe& recipe);
 
 }  // namespace eng

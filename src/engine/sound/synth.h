@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,8 @@ Pcm SynthesizeEffect(const SoundRecipe& recipe);
 
 // Renders any recipe: effects through the synthesiser, the music through the composer.
 Pcm RenderRecipe(const SoundRecipe& recipe);
+// How many samples RenderRecipe gives for the recipe, known without rendering it.
+std::size_t RenderedSampleCount(const SoundRecipe& recipe);
 
 // Attack-decay-sustain-release level at `t` seconds of a sound lasting `duration` seconds.
 float EnvelopeAt(const SoundRecipe& recipe, double t, double duration);

@@ -9,6 +9,7 @@
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
 #include "core/text/translation.h"
+#include "frontend/menus.h"
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
 #include "support/game_sim.h"

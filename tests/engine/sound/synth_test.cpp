@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/sound/sound_registry.h"
 #include "support/source_paths.h"
@@ -100,6 +102,69 @@ TEST(SoundSynth, EveryEffectSoundsDifferentFromEveryOther) {
 TEST(SoundSynth, SameRecipeGivesTheSameSamples) {
   const eng::SoundRegistry sounds = GameSounds();
   for (int id : {3, 7, 12, 26}) EXPECT_EQ(eng::RenderRecipe(sounds.Get(id)->recipe).samples, eng::RenderRecipe(sounds.Get(id)->recipe).samples);
+}
+
+// FNV-1a over the samples: one number that changes when any sample does.
+std::uint64_t SampleHash(const eng::Pcm& pcm) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (std::int16_t s : pcm.samples) {
+    for (int byte = 0; byte < 2; ++byte) {
+      h ^= static_cast<std::uint16_t>(s) >> (8 * byte) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  }
+  return h;
+}
+
+struct RecordedSound {
+  const char* name;
+  std::size_t samples;
+  std::uint64_t hash;
+};
+
+// Every game sound as players have heard it; a faster synthesiser must render the same samples.
+constexpr RecordedSound kRecordedSounds[] = {
+    {"snd_0", 15435, 0x122ef350c9967259ull},
+    {"snd_1", 5292, 0xf3b3b78d2cf5ce2eull},
+    {"snd_2", 26460, 0xb228a63cf7b592c1ull},
+    {"snd_3", 3087, 0x1f87336723f23164ull},
+    {"snd_4", 17640, 0xbbd6208ff3e2884ull},
+    {"snd_5", 662, 0x2c0b2124ca95d946ull},
+    {"snd_6", 39690, 0xf738fb5c7a259cf8ull},
+    {"snd_7", 11025, 0xf71f0c8a05b63244ull},
+    {"snd_8", 1764, 0x960dc48d1565380ull},
+    {"snd_9", 8820, 0x339b3ecb4964912ull},
+    {"snd_10", 11025, 0x10d7646518826f4full},
+    {"snd_11", 7056, 0x83fc96f46237b03eull},
+    {"snd_12", 39690, 0x3e54984282181820ull},
+    {"snd_13", 26460, 0x510d103d54ac7a6bull},
+    {"snd_14", 2646, 0xf1fa0c9dffa274f3ull},
+    {"snd_15", 5733, 0x8909154cccad0f5eull},
+    {"snd_16", 7497, 0xf54120cc57a60fb7ull},
+    {"snd_17", 441, 0xd5523b53cd802adull},
+    {"snd_18", 3528, 0x2f6045d903cc5853ull},
+    {"snd_19", 3969, 0x529999a9a15288b6ull},
+    {"snd_20", 4410, 0xbbdeb7adc9e05f5ull},
+    {"snd_21", 18963, 0x75f78dcc6051367aull},
+    {"snd_22", 16758, 0x3827c78bc9df9b6eull},
+    {"snd_23", 441, 0xd5523b53cd802adull},
+    {"snd_24", 24255, 0x1337aff9b3581a9dull},
+    {"snd_25", 9702, 0x94e077de056421baull},
+    {"snd_26", 30870, 0x4ac1a0447ee54ab2ull},
+    {"snd_background", 1176000, 0x3725daf5f57c2da4ull},
+};
+
+TEST(SoundSynth, EveryGameSoundKeepsItsRecordedSamples) {
+  const eng::SoundRegistry sounds = GameSounds();
+  ASSERT_EQ(static_cast<std::size_t>(sounds.Count()), std::size(kRecordedSounds));
+  for (const RecordedSound& recorded : kRecordedSounds) {
+    const eng::SoundEntry* entry = sounds.Get(sounds.Find(recorded.name));
+    ASSERT_NE(entry, nullptr) << recorded.name;
+    const eng::Pcm pcm = eng::RenderRecipe(entry->recipe);
+    EXPECT_EQ(pcm.samples.size(), recorded.samples) << recorded.name;
+    EXPECT_EQ(eng::RenderedSampleCount(entry->recipe), recorded.samples) << recorded.name;
+    EXPECT_EQ(SampleHash(pcm), recorded.hash) << recorded.name;
+  }
 }
 
 TEST(SoundSynth, SweepMovesThePitch) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "flow/level_record.h"
+#include "core/records/level_record.h"
 
 // An outfit of the pig.
 struct SkinRecord {

@@ -1,0 +1,173 @@
+// Start-up: from launching the game to its first presented frame under SDL's dummy drivers,
+// step by step, and the sound rendering that runs beside it.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/startup/launch.h"
+#include "engine/assets.h"
+#include "engine/sound/synth.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr char kLaunchOnce[] = "--launch-once";
+constexpr double kFirstFrameGoalMs = 150, kEffectsGoalMs = 28, kMusicGoalMs = 91;
+constexpr const char* kSteps[] = {"program loaded", "manifests", "synthesis", "window", "renderer and fonts",
+                                  "first scene", "first frame"};
+
+// steady_clock is CLOCK_MONOTONIC here: one time line for this process and the launched one.
+long long NowMicros() {
+  return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The launched process: one "step<TAB>micros" line as each step ends, then it quits.
+int LaunchOnce() {
+  auto mark = [](std::string_view step) {
+    std::printf("%.*s\t%lld\n", static_cast<int>(step.size()), step.data(), NowMicros());
+  };
+  mark("program loaded");
+  GameLaunch launch(mark);
+  if (!launch.Ok()) return 1;
+  launch.world().Step();  // what the loop does first: the frame ends by being presented
+  mark("first frame");
+  std::fflush(stdout);
+  return 0;
+}
+
+// Milliseconds from the launch to the end of each step, every launch measured.
+std::map<std::string, std::vector<double>>& StepEnds() {
+  static std::map<std::string, std::vector<double>> ends;
+  return ends;
+}
+
+// Launches this program again as the game and reads its step lines; false when it failed.
+bool LaunchAndRead(std::map<std::string, double>& endsMs) {
+  int out[2];
+  if (pipe(out) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<std::string> env{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+  for (char** e = environ; *e; ++e) {
+    const std::string_view entry(*e);
+    if (!entry.starts_with("SDL_VIDEODRIVER=") && !entry.starts_with("SDL_AUDIODRIVER=")) env.emplace_back(entry);
+  }
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  char self[] = "/proc/self/exe";
+  char flag[sizeof kLaunchOnce];
+  std::copy(std::begin(kLaunchOnce), std::end(kLaunchOnce), flag);
+  char* argv[] = {self, flag, nullptr};
+  pid_t child = 0;
+  const long long launched = NowMicros();
+  const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[4096];
+  for (ssize_t n; spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+  close(out[0]);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string line = text.substr(start, end - start);
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) endsMs[line.substr(0, tab)] = (std::stoll(line.substr(tab + 1)) - launched) / 1000.0;
+    start = end + 1;
+  }
+  return endsMs.contains("first frame");
+}
+
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    std::map<std::string, double> endsMs;
+    if (!LaunchAndRead(endsMs)) {
+      state.SkipWithError("the game did not reach its first frame");
+      return;
+    }
+    for (const auto& [step, ms] : endsMs) StepEnds()[step].push_back(ms);
+    state.SetIterationTime(endsMs["first frame"] / 1000.0);
+  }
+  state.counters["goal_ms"] = kFirstFrameGoalMs;
+  state.SetLabel("whole process, dummy drivers; steps printed below");
+}
+BENCHMARK(BM_LaunchToFirstFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+eng::SoundRegistry GameSounds() {
+  eng::Assets assets;
+  assets.Load(eng::DefaultAssetFolder());
+  return assets.sounds;
+}
+
+// Renders every game sound of one kind (effects, or the music), as the rendering threads do.
+void RenderKind(benchmark::State& state, bool music, double goalMs) {
+  const eng::SoundRegistry sounds = GameSounds();
+  std::size_t samples = 0;
+  for (auto _ : state) {
+    samples = 0;
+    for (int id = 0; id < sounds.Count(); ++id) {
+      const eng::SoundRecipe& recipe = sounds.Get(id)->recipe;
+      if ((recipe.kind == eng::SoundKind::Music) != music) continue;
+      const eng::Pcm pcm = eng::RenderRecipe(recipe);
+      samples += pcm.samples.size();
+      benchmark::DoNotOptimize(pcm.samples.data());
+    }
+  }
+  state.counters["seconds_of_sound"] = static_cast<double>(samples) / eng::kSampleRate;
+  state.counters["goal_ms"] = goalMs;
+}
+void BM_EffectsSynthesis(benchmark::State& state) { RenderKind(state, false, kEffectsGoalMs); }
+void BM_MusicSynthesis(benchmark::State& state) { RenderKind(state, true, kMusicGoalMs); }
+BENCHMARK(BM_EffectsSynthesis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicSynthesis)->Unit(benchmark::kMillisecond);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void PrintSteps() {
+  if (StepEnds().empty()) return;
+  std::printf("\nLaunch to first frame, median of %zu launches (ms since launch; the sounds render beside):\n",
+              StepEnds()["first frame"].size());
+  std::printf("  %-20s %8s %8s\n", "step", "ends at", "takes");
+  double previous = 0;
+  for (const char* step : kSteps) {
+    if (!StepEnds().contains(step)) continue;
+    const double end = Median(StepEnds()[step]);
+    std::printf("  %-20s %8.1f %8.1f", step, end, end - previous);
+    if (std::string_view(step) == "first frame") std::printf("   goal: ends before %.0f", kFirstFrameGoalMs);
+    std::printf("\n");
+    previous = end;
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == kLaunchOnce) return LaunchOnce();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintSteps();
+  return 0;
+}

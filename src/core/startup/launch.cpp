@@ -1,0 +1,34 @@
+#include "core/startup/launch.h"
+
+#include "core/startup/scenes.h"
+#include "engine/log.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_input.h"
+#include "engine/sdl/sdl_system.h"
+#include "engine/steady_clock.h"
+
+GameLaunch::GameLaunch(const eng::StepMark& mark) {
+  auto step = [&mark](std::string_view name) {
+    if (mark) mark(name);
+  };
+  assets_.Load(eng::DefaultAssetFolder());
+  step("manifests");
+  auto clock = std::make_unique<eng::SteadyClock>();
+  auto audio = std::make_unique<eng::SdlAudio>(assets_.sounds, *clock);
+  step("synthesis");
+  backend_ = std::make_unique<eng::SdlBackend>(assets_.sprites, eng::WindowOptions{}, eng::RendererOptions{},
+                                               std::move(audio), std::make_unique<eng::SdlInput>(),
+                                               std::move(clock), std::make_unique<eng::SdlSystem>(), mark);
+  if (!backend_->Ok()) {
+    eng::LogWrite("kelbrant: no window could be opened");
+    return;
+  }
+  eng::WorldOptions options;
+  options.assets = &assets_;
+  options.seed = static_cast<std::uint64_t>(backend_->clock().Micros());
+  auto world = std::make_unique<eng::World>(*backend_, std::move(options));
+  RegisterScenes(*world);
+  if (!world->StartScene(kRoomSplash)) return;
+  world_ = std::move(world);
+  step("first scene");
+}

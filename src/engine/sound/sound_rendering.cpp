@@ -1,0 +1,43 @@
+#include "engine/sound/sound_rendering.h"
+
+#include <chrono>
+
+#include "engine/sound/synth.h"
+
+namespace eng {
+namespace {
+
+// The recipes are copied, so the threads share nothing with the registry.
+std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music) {
+  std::vector<SoundRecipe> recipes;
+  for (int id = 0; id < sounds.Count(); ++id) {
+    const SoundRecipe& recipe = sounds.Get(id)->recipe;
+    if ((recipe.kind == SoundKind::Music) == music) recipes.push_back(recipe);
+  }
+  return std::async(std::launch::async | std::launch::deferred, [recipes = std::move(recipes)] {
+    RenderedSounds out;
+    for (const SoundRecipe& recipe : recipes) {
+      out.ids.push_back(recipe.id);
+      out.samples.push_back(RenderRecipe(recipe));
+    }
+    return out;
+  });
+}
+
+RenderedSounds TakeOnce(std::future<RenderedSounds>& batch) { return batch.valid() ? batch.get() : RenderedSounds{}; }
+
+}  // namespace
+
+SoundRendering::SoundRendering(const SoundRegistry& sounds)
+    : effects_(RenderLater(sounds, false)), music_(RenderLater(sounds, true)) {}
+
+RenderedSounds SoundRendering::TakeEffects() { return TakeOnce(effects_); }
+
+std::optional<RenderedSounds> SoundRendering::TakeMusicIfReady() {
+  if (!music_.valid() || music_.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return std::nullopt;
+  return TakeOnce(music_);
+}
+
+RenderedSounds SoundRendering::TakeMusic() { return TakeOnce(music_); }
+
+}  // namespace eng
