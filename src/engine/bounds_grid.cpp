@@ -8,13 +8,17 @@ namespace {
 
 // Enough cells for thousands of boxes; a scene spread wider gets larger cells.
 constexpr long kMaxCells = 1 << 14;
+// Far past any scene, and small enough that extents and cell sizes stay finite.
+constexpr double kFarthest = 1e12;
 
-bool Holds(const Bounds& b) {
-  return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY) &&
-         b.minX <= b.maxX && b.minY <= b.maxY;
-}
+bool Within(double v) { return v >= -kFarthest && v <= kFarthest; }  // false for NaN too
 
 }  // namespace
+
+bool BoundsGrid::Placeable(const Bounds& b) {
+  return Within(b.minX) && Within(b.minY) && Within(b.maxX) && Within(b.maxY) && b.minX <= b.maxX &&
+         b.minY <= b.maxY;
+}
 
 // Clamped first, so the cast's truncation is the floor.
 int BoundsGrid::Column(double x) const { return static_cast<int>(std::clamp((x - left_) / cell_, 0.0, columns_ - 1.0)); }
@@ -31,7 +35,7 @@ void BoundsGrid::Build(const std::vector<Bounds>& boxes) {
   double sizes = 0;
   int count = 0;
   for (const Bounds& b : boxes) {
-    if (!Holds(b)) continue;
+    if (!Placeable(b)) continue;
     if (count++ == 0) all = b;
     all.minX = std::min(all.minX, b.minX), all.minY = std::min(all.minY, b.minY);
     all.maxX = std::max(all.maxX, b.maxX), all.maxY = std::max(all.maxY, b.maxY);
@@ -53,12 +57,12 @@ void BoundsGrid::Build(const std::vector<Bounds>& boxes) {
       for (int c = c0; c <= c1; ++c) f(r * columns_ + c);
   };
   for (const Bounds& b : boxes)
-    if (Holds(b)) forCells(b, [&](int cell) { ++cellStart_[cell + 1]; });
+    if (Placeable(b)) forCells(b, [&](int cell) { ++cellStart_[cell + 1]; });
   for (std::size_t i = 1; i < cellStart_.size(); ++i) cellStart_[i] += cellStart_[i - 1];
   items_.resize(cellStart_.back());
   next_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (std::size_t i = 0; i < boxes.size(); ++i)
-    if (Holds(boxes[i])) forCells(boxes[i], [&](int cell) { items_[next_[cell]++] = static_cast<int>(i); });
+    if (Placeable(boxes[i])) forCells(boxes[i], [&](int cell) { items_[next_[cell]++] = static_cast<int>(i); });
 }
 
 void BoundsGrid::Candidates(const Bounds& area, std::vector<int>& out) {

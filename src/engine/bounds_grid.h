@@ -13,7 +13,9 @@ struct Bounds {
 // meet an area, without testing every box. Cells are about the size of an average box.
 class BoundsGrid {
  public:
-  // Empty boxes and boxes that are not finite are left out.
+  // Whether a box can go in a grid: not empty, and within a range far wider than any scene.
+  static bool Placeable(const Bounds& b);
+  // Boxes that cannot be placed are left out.
   void Build(const std::vector<Bounds>& boxes);
   // Appends to `out`, in rising order and each once, every box whose cells meet `area`.
   void Candidates(const Bounds& area, std::vector<int>& out);

@@ -18,6 +18,14 @@ void World::BuildGrid(KindList& list) {
   g.grid.Build(g.bounds);
   g.moved.assign(n, 0);
   g.movedList.clear();
+  // A mask far outside any scene stays out of the grid and is tested on its own.
+  for (std::size_t i = 0; i < n; ++i) {
+    const Bounds& b = g.bounds[i];
+    if (!BoundsGrid::Placeable(b) && !(b.minX > b.maxX || b.minY > b.maxY)) {
+      g.moved[i] = 1;
+      g.movedList.push_back(static_cast<int>(i));
+    }
+  }
   g.placed = n;
   g.built = true;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -280,4 +281,31 @@ TEST(CollisionShapes, APositionThatIsNotANumberOverlapsNothing) {
     EXPECT_FALSE(eng::Overlap(good, bad));
     EXPECT_FALSE(eng::Overlap(bad, good));
   }
+}
+
+TEST(Collisions, PositionsFarOutsideTheSceneOrNotANumberStillCollideRightly) {
+  g_hits.clear();
+  sim::Sim s;
+  const auto box = s.AddBoxSprite("box", -5, -5, 5, 5);
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Case {
+    double x, y;
+    bool hits;  // a hitter and a target 6 px apart there
+  };
+  // At 1e300 a 10 px box has no width left, so nothing touches it.
+  const Case cases[] = {{100, 100, true}, {1e13, -1e13, true}, {-1e300, 5, false},
+                        {inf, 0, false},  {nan, 0, false},      {0, nan, false}};
+  std::vector<std::pair<int, int>> expected;
+  Target* far = nullptr;
+  for (const Case& c : cases) {
+    auto& h = s.world().Create<Hitter>(c.x, c.y);
+    auto& t = s.world().Create<Target>(c.x + 6, c.y);
+    h.sprite = t.sprite = box;
+    if (c.hits) expected.emplace_back(h.Id(), t.Id());
+    if (c.x == 1e13) far = &t;
+  }
+  s.Step();
+  EXPECT_EQ(g_hits, expected);
+  EXPECT_EQ(s.world().At<Target>(1e13 + 8, -1e13), far);
+  EXPECT_EQ(s.world().Overlapping<Target>(eng::BoxShape(1e13 + 9, -1e13, 1e13 + 12, -1e13 + 1)), far);
 }
