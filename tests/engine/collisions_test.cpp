@@ -106,6 +106,8 @@ TEST(Collisions, DeclaredPairsRunInCreationOrderAndSkipTheDestroyed) {
 
 }  // namespace
 
+namespace {
+
 // A crowd whose handlers move, destroy and create instances, so the grid must follow changes made
 // in the middle of the phase. The same crowd is then run with the pairs tested by hand, every
 // hitter against every member in creation order, as a pass without a grid would.
@@ -205,12 +207,16 @@ std::vector<Crowd::Event> RunCrowd(bool byHand) {
   return Crowd::log;
 }
 
+}  // namespace
+
 TEST(Collisions, TheGridFindsThePairsAPassOverEveryPairFindsEvenWhenHandlersMoveDestroyAndCreate) {
   const std::vector<Crowd::Event> withGrid = RunCrowd(false);
   const std::vector<Crowd::Event> byHand = RunCrowd(true);
   ASSERT_GT(withGrid.size(), 200u);  // enough hits to have moved, destroyed and created plenty
   EXPECT_EQ(withGrid, byHand);
 }
+
+namespace {
 
 // Tables: a child inherits its parent's, may extend it, and a handler for an other kind already
 // there replaces that one where it stood.
@@ -239,6 +245,8 @@ struct Stray : eng::Instance {
   // Runs as a kind it is not: left out with a log line, never called.
   static void DeclareCollisions(eng::CollisionTable& collide) { collide.With<&Roller::HitRock>(); }
 };
+
+}  // namespace
 
 TEST(Collisions, ChildKindsInheritExtendAndReplaceTheirParentsHandlers) {
   using Make = eng::Instance& (*)(eng::World&);
