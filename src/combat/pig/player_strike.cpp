@@ -8,9 +8,7 @@
 #include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
 
-PlayerStrike::PlayerStrike() {
-  OnCollide<EnemyWolf>([this](EnemyWolf& wolf) { PlayerStrikeHitsWolf(*this, wolf); });
-}
+void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&PlayerStrikeHitsWolf>(); }
 
 void PlayerStrike::OnCreate() {
   Attack::OnCreate();

@@ -17,7 +17,7 @@ class PlayerStrike : public Attack {
   eng::Ref<Player> player;
   int maxHits = 1, hits = 0;  // jointed-body hits
 
-  PlayerStrike();
+  static void DeclareCollisions(eng::CollisionTable& collide);
   void OnCreate() override;
   void OnTimer(int index) override;
   void OnDraw() override;

@@ -59,11 +59,9 @@ Player* LookAtPig(EnemyWolf& wolf) {
 }
 
 bool OverlapsStandingPlainWolf(EnemyWolf& wolf) {
-  eng::World& world = eng::TheWorld();
   bool found = false;
-  world.ForEach<EnemyWolf>([&](EnemyWolf& other) {
-    if (found || &other == &wolf || !eng::IsExactly<EnemyWolf>(other) || other.waiting != 0) return;
-    found = eng::Overlap(world.ShapeOf(wolf), world.ShapeOf(other));
+  eng::TheWorld().ForEachOverlapping<EnemyWolf>(wolf, [&](EnemyWolf& other) {
+    found = found || (eng::IsExactly<EnemyWolf>(other) && other.waiting == 0);
   });
   return found;
 }

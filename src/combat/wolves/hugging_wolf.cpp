@@ -120,10 +120,10 @@ bool Passed(const EnemyWolfRat& hugger, const Player& pig) {
 }
 }  // namespace
 
-EnemyWolfRat::EnemyWolfRat() {
-  OnCollide<Player>([this](Player& pig) { TouchPig(pig); });
-  OnCollide<EnemyWolf>([this](EnemyWolf& other) { TouchWolf(other); });
-  OnCollide<EnemyStrike>([this](EnemyStrike& bite) { TouchBite(bite); });
+void EnemyWolfRat::DeclareCollisions(eng::CollisionTable& collide) {
+  collide.With<&EnemyWolfRat::TouchPig>();
+  collide.With<&EnemyWolfRat::TouchWolf>();
+  collide.With<&EnemyWolfRat::TouchBite>();
 }
 
 void EnemyWolfRat::OnCreate() {
@@ -177,7 +177,8 @@ void EnemyWolfRat::HashState(StateHasher& h) const {
 }
 
 void EnemyWolfRat::TouchPig(Player& pig) {
-  if (&pig != this->pig.get() || hookedToPlayer || dead || thrown) return;
+  // Only a free wolf clings: not one flying from a blow, nor a thrown one.
+  if (&pig != this->pig.get() || hookedToPlayer || dead || thrown || knockBack) return;
   if (!attack || pig.duck || y >= pig.y + kClingUp || Passed(*this, pig)) return;
   const bool facingPig = dir != pig.dir;
   // A front already taken has no room for a second wolf.
@@ -226,11 +227,8 @@ void HuggerLetsGo(EnemyWolfRat& hugger) {
 
 bool HuggerTakesBite(EnemyStrike& bite) {
   EnemyWolfRat* taker = nullptr;
-  eng::World& world = eng::TheWorld();
-  world.ForEach<EnemyWolfRat>([&](EnemyWolfRat& hugger) {
-    if (!taker && (hugger.Clinging() || hugger.thrown) && eng::Overlap(world.ShapeOf(hugger), world.ShapeOf(bite))) {
-      taker = &hugger;
-    }
+  eng::TheWorld().ForEachOverlapping<EnemyWolfRat>(bite, [&](EnemyWolfRat& hugger) {
+    if (!taker && (hugger.Clinging() || hugger.thrown)) taker = &hugger;
   });
   if (!taker) return false;
   taker->TouchBite(bite);

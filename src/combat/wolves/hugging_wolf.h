@@ -13,7 +13,7 @@ class EnemyWolfRat : public EnemyWolf {
  public:
   static constexpr int kTimerWiggleEnd = 10;  // in place of the strike-id guard
 
-  EnemyWolfRat();
+  static void DeclareCollisions(eng::CollisionTable& collide);
 
   double attackJumpSpeed = -8, baseJumpSpeed = -4;  // counted down while hopping
   int idx = 600;  // its strike code once thrown
