@@ -165,6 +165,17 @@ INSTANTIATE_TEST_SUITE_P(Endings, MergeEnding,
                                                       11, 10, 1, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Merge, ASecondGameOverForTheSameDeathCountsNothing) {
+  sim::GameSim game;
+  fight::Enter(game, "classic", "levelForest");
+  fight::Kill(12);
+  fight::Die();
+  GameOver();
+  EXPECT_EQ(Total("stat_deaths"), 1);
+  EXPECT_EQ(global.totalDeaths, 1);
+  EXPECT_EQ(game.Count<GameOverScore>(), 1);
+}
+
 TEST(Merge, AFailedSaveIsReportedAndWrittenAtTheNextMerge) {
   sim::GameSim game;
   fight::Enter(game, "classic", "levelForest");
