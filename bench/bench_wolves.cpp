@@ -78,6 +78,7 @@ void BM_WolvesStep(benchmark::State& state) {
     world.Step();
     Replenish(world, side);
   }
+  state.counters["kills"] = global.kills;  // shows the fight went on: wolves died and came back
   state.SetLabel(std::string("40 wolves, 5 kinds, a strike every 4 frames; ") + kGoal);
 }
 BENCHMARK(BM_WolvesStep)->Unit(benchmark::kMicrosecond)->Iterations(2000)->Repetitions(5)->ReportAggregatesOnly(true);

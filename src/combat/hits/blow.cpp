@@ -5,14 +5,23 @@
 #include "combat/pig/player_strike.h"
 #include "combat/wolves/enemy_strike.h"
 
-Blow BlowFrom(const Attack& attack) {
+namespace {
+// What every striking kind has: where it is, its code, whether it explodes, its picture.
+template <class Hitter>
+Blow Common(const Hitter& hitter) {
   Blow blow;
-  blow.x = attack.x;
-  blow.y = attack.y;
-  blow.code = attack.idx;
+  blow.x = hitter.x;
+  blow.y = hitter.y;
+  blow.code = hitter.idx;
+  blow.explosive = hitter.isExplosive;
+  blow.sheet = hitter.sprite;
+  return blow;
+}
+}  // namespace
+
+Blow BlowFrom(const Attack& attack) {
+  Blow blow = Common(attack);
   blow.dmg = attack.dmg;
-  blow.explosive = attack.isExplosive;
-  blow.sheet = attack.sprite;
   blow.severedHead = eng::IsA<EnemyHead>(attack);
   return blow;
 }
@@ -23,12 +32,4 @@ Blow BlowFrom(const PlayerStrike& strike) {
   return blow;
 }
 
-Blow BlowFrom(const EnemyStrike& bite) {
-  Blow blow;
-  blow.x = bite.x;
-  blow.y = bite.y;
-  blow.code = bite.idx;
-  blow.explosive = bite.isExplosive;
-  blow.sheet = bite.sprite;
-  return blow;
-}
+Blow BlowFrom(const EnemyStrike& bite) { return Common(bite); }

@@ -180,18 +180,22 @@ void EnemyWolf::OnFrame() {
   } else if (waiting > 0) {
     Sway(*this, target);
   }
-  if (dead || knockBack) {
-    attack = false;
-    if (knockBack) {
-      FlyFromBlow(*this, true);
-      if (y > gY && !dead) Land(*this);
+  FlyFallAndBite(*this, grav * 0.7, Land);
+}
+
+void FlyFallAndBite(EnemyWolf& wolf, double deadGravity, void (*land)(EnemyWolf&)) {
+  if (wolf.dead || wolf.knockBack) {
+    wolf.attack = false;
+    if (wolf.knockBack) {
+      FlyFromBlow(wolf, true);
+      if (wolf.y > wolf.gY && !wolf.dead) land(wolf);
     } else {
-      FallDead(*this, grav * 0.7);
+      FallDead(wolf, deadGravity);
     }
-    if (dead) ShowDeadBody(*this);
+    if (wolf.dead) ShowDeadBody(wolf);
   }
-  FallOutOfRoom(*this);
-  if (!Destroyed()) BiteWhenReady(*this);
+  FallOutOfRoom(wolf);
+  if (!wolf.Destroyed()) BiteWhenReady(wolf);
 }
 
 void EnemyWolf::OnTimer(int index) {

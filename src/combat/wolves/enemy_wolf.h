@@ -59,6 +59,9 @@ void ShowDeadBody(EnemyWolf& wolf);
 void FallOutOfRoom(EnemyWolf& wolf);
 // Landing from a flight: dust, blood, thud; on its ground line, flight over.
 void LandFromFlight(EnemyWolf& wolf);
+// The end of a sprite wolf's frame: flying (with its kind's landing) or falling dead, the fall
+// out of the room, and the bite.
+void FlyFallAndBite(EnemyWolf& wolf, double deadGravity, void (*land)(EnemyWolf&));
 // A bite 54 px in front once the bite frame passes; the next bite is armed.
 void BiteWhenReady(EnemyWolf& wolf);
 // Starts the bite in place.

@@ -53,7 +53,7 @@ void Walk(EnemyWolfPogo& pogo) {
   WolfPrepareToDraw(pogo);
 }
 
-void Land(EnemyWolfPogo& pogo) {
+void Land(EnemyWolf& pogo) {
   LandFromFlight(pogo);
   if (pogo.pig.get() && pogo.distToPlayer > kReachOnFoot) {
     pogo.frameSpeed = 0.1;
@@ -106,18 +106,7 @@ void EnemyWolfPogo::OnFrame() {
       Walk(*this);
     }
   }
-  if (dead || knockBack) {
-    attack = false;
-    if (knockBack) {
-      FlyFromBlow(*this, true);
-      if (y > gY && !dead) Land(*this);
-    } else {
-      FallDead(*this, 1);
-    }
-    if (dead) ShowDeadBody(*this);
-  }
-  FallOutOfRoom(*this);
-  if (!Destroyed()) BiteWhenReady(*this);
+  FlyFallAndBite(*this, 1, Land);
 }
 
 void EnemyWolfPogo::HashState(StateHasher& h) const {
