@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/services/crash_hook.h"
 #include "engine/sound/synth.h"
 
 namespace eng {
@@ -26,6 +27,8 @@ std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music)
   }
   return std::async(std::launch::async | std::launch::deferred,
                     [recipes = std::move(recipes), music, caller = std::this_thread::get_id()] {
+    CrashStackScope stack;
+    RoutineScope routine(music ? "music rendering" : "sound rendering");
     if (music) GiveWayIfOwnThread(caller);
     RenderedSounds out;
     for (const SoundRecipe& recipe : recipes) {
