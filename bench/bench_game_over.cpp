@@ -1,11 +1,10 @@
 // The frame of a game over (the merge, the achievement checks and both saves, which fsync) and a
 // fight frame in which an achievement unlocks and is written at once. Goal: median under 8 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "combat/pig/player.h"
 #include "core/globals.h"
@@ -95,7 +94,11 @@ void BM_OneWholeFileSave(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GameSaveFolder().WriteText("bench.txt", std::to_string(++round)));
   state.SetLabel("the disk's floor, no goal");
 }
-BENCHMARK(BM_OneWholeFileSave)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneWholeFileSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_FightFrameWithAnUnlock(benchmark::State& state) {
   BootedFight game;
@@ -109,6 +112,10 @@ void BM_FightFrameWithAnUnlock(benchmark::State& state) {
   }
   state.SetLabel(std::string("one feat unlocked and its flag saved; ") + kGoal);
 }
-BENCHMARK(BM_FightFrameWithAnUnlock)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FightFrameWithAnUnlock)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
