@@ -14,6 +14,11 @@
 
 namespace pigtest {
 
+using eng::key::Down;
+using eng::key::Left;
+using eng::key::Right;
+using eng::key::Up;
+
 // A tap of one key after some quiet frames.
 struct Move {
   int key;

@@ -16,11 +16,7 @@
 
 namespace {
 
-using eng::key::Down;
-using eng::key::Left;
-using eng::key::Right;
-using eng::key::Up;
-using pigtest::PigFight;
+using namespace pigtest;  // NOLINT: the keys and the fixture
 
 // A hitbox as the pig made it: its code and where it lay from the pig's place that frame.
 struct Blow {
