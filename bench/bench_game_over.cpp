@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
 #include "core/globals.h"
 #include "core/startup/scenes.h"
@@ -13,7 +14,6 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "flow/game_over.h"
 #include "progress/achievements.h"
 #include "progress/fight_stats.h"
 
@@ -77,9 +77,8 @@ void BM_GameOverFrame(benchmark::State& state) {
       RunStatIncrease("stat_total_kills");
     }
     RunStatIncrease("stat_total_hits", 140);
-    PlayerDies(*game.world().First<Player>());
     state.ResumeTiming();
-    GameOver();
+    PlayerDies(*game.world().First<Player>());  // the death ends the fight: the game over runs here
     game.world().Step();
   }
   state.SetLabel(std::string("merge, checks, stats.ini and kelbSteam.ini saved; ") + kGoal);
