@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/pig/poses.h"
 #include "combat/items/item.h"
+#include "combat/pig/poses.h"
 #include "core/effects/dust_line.h"
 #include "core/globals.h"
+#include "core/startup/config.h"
 #include "pig_fight.h"
 
 namespace {
@@ -237,6 +238,27 @@ TEST_F(PigFight, AnItemInHandHoldsThePoseOnTheGround) {
   axe.Destroy();
   sim->Step();
   EXPECT_FALSE(pig.hasProjectile) << "an item destroyed elsewhere is forgotten";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, OnATouchPhoneTapsStrikeAndKeysDoNothing) {
+  ConfigInstance()->mobile = true;
+  Player& pig = Pig();
+  EXPECT_EQ(TapCode(Left), -1) << "the keyboard is not read";
+  sim->Step(5);
+  sim->Touch(0, 100, 400);
+  sim->Step();
+  sim->ReleaseTouch(0);
+  EXPECT_EQ(pig.Pose(), pose::kJab) << "a tap in the left half strikes left";
+  EXPECT_EQ(pig.dir, -1);
+  sim->Step(5);
+  sim->Touch(0, 1100, 400);
+  sim->Step();
+  sim->ReleaseTouch(0);
+  EXPECT_EQ(pig.dir, 1) << "a tap in the right half strikes right";
 }
 
 }  // namespace

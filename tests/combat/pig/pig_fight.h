@@ -60,12 +60,6 @@ class PigFight : public ::testing::Test {
     sim->Step(after);
   }
 
-  // The codes of the strike hitboxes alive now, in creation order.
-  std::vector<int> LiveCodes() {
-    std::vector<int> codes;
-    sim->world().ForEach<PlayerStrike>([&](PlayerStrike& s) { codes.push_back(s.idx); });
-    return codes;
-  }
   // The newest hitbox, or null.
   PlayerStrike* Newest() {
     PlayerStrike* newest = nullptr;
@@ -81,7 +75,6 @@ class PigFight : public ::testing::Test {
     }
     return codes;
   }
-  int HitboxCount() { return sim->Count<PlayerStrike>(); }
 
   // The hitboxes made while `run` steps the world.
   template <class F>
