@@ -1,17 +1,10 @@
 #pragma once
-// Header only: where the picture tests save their PNGs, and the captions they draw.
-#include <filesystem>
+// Header only: the captions the picture tests draw beside what they show.
 #include <string>
 
 #include "engine/backend.h"
 
 namespace test {
-
-inline std::filesystem::path PictureFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 inline void Label(eng::Renderer& screen, float x, float y, const std::string& text) {
   eng::TextDraw style;
