@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "engine/assets.h"
@@ -25,5 +26,12 @@ struct PictureBackend {
   eng::Assets assets;
   std::unique_ptr<eng::SdlBackend> backend;
 };
+
+// Where picture tests keep what they saved, for a developer to look at; never the source tree.
+inline std::filesystem::path PictureFolder() {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 }  // namespace test
