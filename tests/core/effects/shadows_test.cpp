@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/pig/player.h"
+#include "combat/vehicles/scenery_props.h"
 #include "core/globals.h"
 #include "support/effects_fixture.h"
 
@@ -46,6 +47,13 @@ TEST(ShadowScaleTest, BallsWolvesBodiesAndVehicles) {
 
 using test::EffectsTest;
 
+std::vector<eng::SpriteDraw> ShadowDraws(sim::Sim& s, const Shadows& shadows) {
+  std::vector<eng::SpriteDraw> out;
+  for (const eng::DrawCall& call : s.draws())
+    if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == shadows.sprite) out.push_back(call.sprite);
+  return out;
+}
+
 TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   global.ground = 464;
   Shadows& shadows = eng::Create<Shadows>(0, 0);
@@ -64,6 +72,27 @@ TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   pig.y = 0;  // 400 px up: no shadow
   sim.Step();
   for (const eng::DrawCall& call : sim.draws()) EXPECT_NE(call.sprite.sprite, shadows.sprite);
+}
+
+TEST_F(EffectsTest, LampPostsCastAFixedFullShadowAfterThePigs) {
+  global.ground = 464;
+  Shadows& shadows = eng::Create<Shadows>(0, 0);
+  eng::Create<LampPost>(164, 386);
+  LampPost& right = eng::Create<LampPost>(1116, 386);
+  right.dir = -1;
+  Player& pig = eng::Create<Player>(640, 400);
+  pig.gY = 400;
+  for (int frame = 0; frame < 2; ++frame) {
+    sim.Step();
+    const std::vector<eng::SpriteDraw> drawn = ShadowDraws(sim, shadows);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].x, 640);  // the pig first, though made last
+    EXPECT_EQ(drawn[1].x, 168);
+    EXPECT_EQ(drawn[1].y, 396);
+    EXPECT_EQ(drawn[2].x, 1112);
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_FLOAT_EQ(drawn[i].xscale, 1) << i;
+    pig.y = 200;  // the pig's shadow shrinks; the posts' do not
+  }
 }
 
 }  // namespace
