@@ -14,6 +14,9 @@ from svgkit import OUTLINE, add, circle, ellipse, group, path, poly, rot, strip,
 FUR, SHADE, PALE, EYE = "#8A8F98", "#5F646D", "#C9CCD1", "#F5D04A"
 BLOOD, DECAL, STAR = "#C8283C", "#9E1F30", "#FFD447"
 GROUND = 166
+HEAD = 1.3    # the head is drawn larger than the body's scale, cartoon style
+SHRINK = 0.75  # the whole figure, about its feet: a sprite wolf is 70 px from head to feet
+ORIGIN = (95, 91)  # hats and stuck items are placed at the origin, so the head is centred there
 
 
 def body(c, tilt, squash):
@@ -67,7 +70,7 @@ def head(h, tilt, p):
     tongue = [path(f"M{f(x + 14)} {f(y + 12 + gape)} Q{f(x + 20)} {f(y + 26 + gape)} {f(x + 26)} {f(y + 13 + gape)} Z",
                    fill="#E0607A", line=2.5)] if p.tongue else []
     shapes = ears + mouth + jaw + tongue + skull + muzzle + teeth + eye(x + 5, y - 5, kind)
-    return [group(shapes, f"rotate({f(tilt)} {f(x)} {f(y)})")] if tilt else shapes
+    return [group(shapes, f"translate({f(x)} {f(y)}) rotate({f(tilt)}) scale({HEAD}) translate({f(-x)} {f(-y)})")]
 
 
 def tail(c, tilt):
@@ -102,8 +105,22 @@ WOLF = Kit(arm=(17, 17), leg=(18, 18), shoulders=((8, -18), (-4, -20)), hips=((6
            front=FUR, back=SHADE, body=body, head=head, tail=tail, hand=paw, foot=foot)
 
 
-def wolf(p):
-    return figure(WOLF, p)
+def head_centre(p):
+    h = add(p.body, rot(p.head, p.tilt))
+    if p.spin:
+        h = rot(h, p.spin, p.body)
+    return h
+
+
+def small(shapes, feet_y=112, scale=0.6, dx=0):
+    """A figure drawn at full size, shrunk about its feet and set on another ground line."""
+    return [group(shapes, f"translate({f(92 + dx)} {f(feet_y)}) scale({scale}) translate(-92 {-GROUND})")]
+
+
+def wolf(p, centred=True):
+    """A sprite wolf, slid sideways so its head is over the origin (its ground line stays)."""
+    dx = ORIGIN[0] - (92 + (head_centre(p)[0] - 92) * SHRINK) if centred else 0
+    return small(figure(WOLF, p), GROUND, SHRINK, dx)
 
 
 def stand(bob=0, **kw):
@@ -114,6 +131,7 @@ def stand(bob=0, **kw):
 
 def run(**kw):
     kw.setdefault("tilt", 24)
+    kw.setdefault("body", (88, 102 + kw.pop("bob", 0)))
     kw.setdefault("head", (18, -42))
     return stand(**kw)
 
@@ -129,7 +147,7 @@ def stars(c, r=22, n=3):
     return out
 
 
-def main_sheet():
+def main_poses():
     p = {}
     # Walk: the legs pass each other, arms swing against them.
     p[0] = stand(ff=(112, GROUND - 5), bf=(66, GROUND - 5), fh=(112, 118), bh=(124, 110))
@@ -137,7 +155,7 @@ def main_sheet():
     p[2] = stand(ff=(70, GROUND - 5), bf=(110, GROUND - 5), fh=(126, 108), bh=(106, 120))
     p[3] = stand(bob=-2, ff=(88, GROUND - 5), bf=(98, GROUND - 10), fh=(120, 112), bh=(114, 116))
     # Throw: arm back over the head, then flung forward.
-    p[4] = stand(tilt=-10, fh=(62, 46), bh=(118, 100), ff=(112, GROUND - 5), bf=(68, GROUND - 5), face="mean")
+    p[4] = stand(tilt=-10, fh=(50, 72), bh=(118, 100), ff=(112, GROUND - 5), bf=(68, GROUND - 5), face="mean")
     p[5] = stand(tilt=22, fh=(152, 86), bh=(74, 104), ff=(114, GROUND - 5), bf=(64, GROUND - 5), face="bite",
                  arcs=[((100, 92), 50, 200, 340, 12)])
     # Run: leaning in, long strides; 8 lands a clawing blow, 9 sways on the spot.
@@ -149,12 +167,12 @@ def main_sheet():
                arcs=[((118, 104), 40, -70, 40, 14)])
     p[9] = stand(tilt=-6, head=(12, -44), head_tilt=-12, fh=(108, 128), bh=(94, 130), face="mean")
     # Flung sideways: laid out flat in the air, limbs trailing.
-    p[11] = stand(body=(92, 96), spin=-76, tilt=0, head=(10, -46), face="hurt", fh=(60, 60), bh=(72, 52),
+    p[11] = stand(body=(92, 87), spin=-76, tilt=0, head=(10, -46), face="hurt", fh=(124, 70), bh=(118, 60),
                   ff=(130, 128), bf=(118, 140), lines=[((150, 70), (176, 70)), ((150, 96), (180, 96))])
     # Bite: jaws wide (also the hurt look), jaws shut on the pig, and the beheaded body.
     p[12] = stand(tilt=16, head=(20, -42), head_tilt=-14, face="bite", fh=(132, 88), bh=(120, 92),
                   ff=(112, GROUND - 5), bf=(64, GROUND - 5))
-    p[13] = stand(tilt=26, body=(92, 112), head=(22, -40), head_tilt=6, face="snap", fh=(142, 114), bh=(128, 118),
+    p[13] = stand(tilt=26, body=(92, 100), head=(22, -40), head_tilt=6, face="snap", fh=(142, 114), bh=(128, 118),
                   ff=(120, GROUND - 5), bf=(62, GROUND - 5), lines=[((146, 60), (170, 58)), ((148, 78), (172, 80))])
     headless = stand(tilt=-8, fh=(124, 58), bh=(60, 62), face="mean")
     neck = add(headless.body, rot((6, -30), headless.tilt))
@@ -165,20 +183,21 @@ def main_sheet():
     p[15] = stand(body=(92, 110), tilt=-4, head=(14, -42), head_tilt=-8, face="joy", tongue=True, fh=(132, 126),
                   bh=(120, 128), ff=(130, 146), bf=(112, 150), lines=[((30, 80), (8, 80)), ((34, 100), (12, 100))])
     # Plain hit: knocked back, eyes squeezed shut.
-    p[16] = stand(tilt=-22, head=(8, -44), head_tilt=-20, face="hurt", fh=(70, 76), bh=(60, 90),
+    p[16] = stand(tilt=-22, head=(8, -44), head_tilt=-20, face="hurt", fh=(54, 112), bh=(48, 118),
                   ff=(112, GROUND - 5), bf=(76, GROUND - 5))
-    return [wolf(p.get(i, stand())) for i in range(17)]
+    return [p.get(i, stand()) for i in range(17)]
 
 
 def lying(blood):
     """On its back, paws in the air; the body rests on the ground line."""
-    base = Pose(body=(96, 140), tilt=-90, head=(4, -42), face="dead", tongue=True, fh=(76, 104), bh=(88, 108),
+    base = Pose(body=(96, 145), tilt=-90, head=(4, -42), face="dead", tongue=True, fh=(76, 104), bh=(88, 108),
                 ff=(124, 106), bf=(138, 112))
     if blood:
         under = [ellipse((88, 162), 50, 7, DECAL, line=0), ellipse((82, 161), 30, 4, BLOOD, line=0)]
-        return figure(WOLF, replace(base, under=under, over=[circle((70, 150), 3, BLOOD, line=2),
-                                                              circle((112, 128), 2.5, BLOOD, line=2)]))
-    return figure(WOLF, replace(base, over=stars((54, 118), r=24)))
+        pose = replace(base, under=under, over=[circle((70, 150), 3, BLOOD, line=2), circle((112, 128), 2.5, BLOOD, line=2)])
+    else:
+        pose = replace(base, over=stars((54, 118), r=24))
+    return small(figure(WOLF, pose), GROUND, SHRINK)
 
 
 def dance():
@@ -190,11 +209,6 @@ def dance():
                 (6, -12, (130, 52), (90, 40), (100, GROUND - 14), (68, GROUND - 18)))]
 
 
-def small(shapes, feet_y=112, scale=0.6):
-    """A wolf drawn at full size, shrunk about its feet and set on another ground line."""
-    return [group(shapes, f"translate(96 {feet_y}) scale({scale}) translate(-96 {-GROUND})")]
-
-
 def hugging():
     hop = stand(body=(88, 120), squash=0.9, fh=(122, 124), bh=(108, 128), face="bite")
     cling = lambda dy, gape: stand(body=(88, 104 + dy), tilt=-4, head=(18, -44), head_tilt=10, face=gape,
@@ -202,7 +216,7 @@ def hugging():
     frames = {
         0: hop,
         1: stand(body=(88, 100), tilt=20, fh=(130, 66), bh=(118, 70), ff=(92, 150), bf=(64, 144), face="bite"),
-        2: stand(body=(88, 104), tilt=4, fh=(132, 86), bh=(60, 84), ff=(108, 156), bf=(74, 154), face="bite"),
+        2: stand(body=(88, 100), tilt=4, fh=(132, 82), bh=(60, 80), ff=(108, 146), bf=(74, 144), face="bite"),
         3: cling(0, "snap"),
         4: cling(-3, "bite"),
         5: stand(body=(90, 100), tilt=-10, face="hurt", fh=(138, 58), bh=(48, 62), ff=(134, 148), bf=(52, 146)),
@@ -210,29 +224,33 @@ def hugging():
                  ff=(82, 148), bf=(56, 138), lines=[((40, 70), (16, 70)), ((36, 94), (12, 94))]),
         9: stand(face="joy", tongue=True, fh=(126, 58), bh=(70, 60)),
     }
-    return [small(wolf(frames.get(i, hop))) for i in range(10)]
+    return [small(figure(WOLF, frames.get(i, hop)), feet_y=112, scale=0.6) for i in range(10)]
 
 
-def pogo_stick(compress):
+def pogo_stick(top, pegs, tip):
     """A pogo stick: handles at the top, foot pegs, a spring and a rubber tip."""
-    top, pegs, tip = 84, 132, 168 - compress
-    s = [path(f"M96 {top} L96 {pegs}", line=10), path(f"M96 {top} L96 {pegs}", line=4, colour="#C9D1D9")]
+    s = [path(f"M96 {f(top)} L96 {f(pegs)}", line=10), path(f"M96 {f(top)} L96 {f(pegs)}", line=4, colour="#C9D1D9")]
     coil = " ".join(f"L{f(96 + (7 if i % 2 else -7))} {f(pegs + (tip - 8 - pegs) * (i + 1) / 7)}" for i in range(6))
-    s += [path(f"M96 {pegs} {coil} L96 {f(tip - 8)}", line=7), path(f"M96 {pegs} {coil} L96 {f(tip - 8)}", line=3,
-                                                                     colour="#D9534F")]
+    s += [path(f"M96 {f(pegs)} {coil} L96 {f(tip - 8)}", line=7),
+          path(f"M96 {f(pegs)} {coil} L96 {f(tip - 8)}", line=3, colour="#D9534F")]
     s += [path(f"M96 {f(tip - 8)} L96 {f(tip)}", line=12), path(f"M96 {f(tip - 8)} L96 {f(tip - 1)}", line=5, colour="#4A4E55")]
-    s += [path(f"M78 {top} L114 {top}", line=10), path(f"M78 {top} L114 {top}", line=5, colour="#D9534F"),
-          path(f"M80 {pegs} L112 {pegs}", line=9), path(f"M80 {pegs} L112 {pegs}", line=4, colour="#7A8794")]
+    s += [path(f"M80 {f(top)} L112 {f(top)}", line=10), path(f"M80 {f(top)} L112 {f(top)}", line=5, colour="#D9534F"),
+          path(f"M80 {f(pegs)} L112 {f(pegs)}", line=9), path(f"M80 {f(pegs)} L112 {f(pegs)}", line=4, colour="#7A8794")]
     return s
 
 
 def pogo():
+    """The rider stands on the pegs and holds the handles; the spring squeezes and stretches
+    as it bounces. Its damage box sits 48 px below the origin, over the spring."""
     frames = []
     for compress, dy, face in ((6, 4, "mean"), (0, 0, "joy"), (-6, -6, "joy"), (0, 0, "mean")):
-        rider = stand(body=(86, 104 + dy), tilt=2, head=(16, -44), face=face, fh=(110, 84 + dy), bh=(100, 86 + dy),
-                      ff=(102, GROUND - 5), bf=(80, GROUND - 5), tongue=face == "joy")
-        # The rider stands on the pegs: its feet line (y 166 at full size) comes to 132 + dy at 0.82.
-        frames.append(pogo_stick(compress) + small(wolf(rider), feet_y=132 + dy - 5, scale=0.82))
+        pegs = 150 + dy
+        grip = 118
+        rider = stand(body=(86, 108), tilt=2, face=face, fh=(104, grip), bh=(98, grip + 2), ff=(100, GROUND - 5),
+                      bf=(84, GROUND - 5), tongue=face == "joy")
+        top = pegs + (grip - GROUND) * SHRINK
+        frames.append(pogo_stick(top, pegs, 180 - compress) +
+                      small(figure(WOLF, rider), feet_y=pegs + 5 * SHRINK, scale=SHRINK, dx=0))
     return frames
 
 
@@ -250,7 +268,7 @@ def bat():
 
 if __name__ == "__main__":
     art = "assets/art/"
-    write(art + "wolf_basic.svg", strip(main_sheet(), 192, 192, "The sprite wolf: walk, throw, run, blows, bites and hits."))
+    write(art + "wolf_basic.svg", strip([wolf(p) for p in main_poses()], 192, 192, "The sprite wolf: walk, throw, run, blows, bites and hits."))
     write(art + "wolf_dead.svg", strip([lying(True), lying(False)], 192, 192,
                                        "A dead wolf on its back; the second is the family-safe one with stars."))
     write(art + "wolf_jumpy.svg", strip(dance(), 192, 192, "A wolf's victory dance."))

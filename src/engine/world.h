@@ -197,12 +197,17 @@ class World {
   template <class F>
   void Guarded(const char* handler, F&& body) {
     RoutineScope routine(handler);
-    running_ = nullptr;
+    RunningNow(nullptr);
     try {
       body();
     } catch (...) {
       HandlerFailed(handler);
     }
+    RunningNow(nullptr);
+  }
+  void RunningNow(const Instance* inst) {
+    running_ = inst;
+    SetRunningKind(inst ? &typeid(*inst) : nullptr);
   }
   template <class F>
   void RunPhase(const char* handler, F&& f) {
@@ -211,7 +216,7 @@ class World {
     Guarded(handler, [&] {
       for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
         Instance* p = all_[i].get();
-        if (p->Live()) running_ = p, f(*p);
+        if (p->Live()) RunningNow(p), f(*p);
       }
     });
     --phaseDepth_;

@@ -131,7 +131,7 @@ void World::RunDrawPass(const char* name, void (Instance::*handler)(), bool with
   Guarded(name, [&] {
     for (Instance* p : drawOrder_) {
       for (; nextSystem != systemOrder_.end() && nextSystem->first > p->depth; ++nextSystem) nextSystem->second->Draw(renderer);
-      if (p->Live() && p->visible) running_ = p, (p->*handler)();
+      if (p->Live() && p->visible) RunningNow(p), (p->*handler)();
     }
   });
   for (; nextSystem != systemOrder_.end(); ++nextSystem) nextSystem->second->Draw(renderer);

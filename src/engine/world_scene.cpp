@@ -60,7 +60,7 @@ void World::ChangeScene(int index) {
         Instance& inst = *all_[i];
         if (inst.persistent || inst.destroyed_) continue;
         FreeSlot(inst);
-        running_ = &inst;
+        RunningNow(&inst);
         inst.OnCleanUp();
       }
     });

@@ -1,6 +1,7 @@
 #include "flow/game_flow.h"
 
 #include "combat/pig/player.h"
+#include "core/ids.h"
 #include "core/effects/effects.h"
 #include "core/globals.h"
 #include "core/startup/config.h"
@@ -8,10 +9,13 @@
 #include "core/startup/scenes.h"
 #include "flow/game_state.h"
 #include "frontend/pause.h"
+#include "progress/best_scores.h"
+#include "progress/fight_stats.h"
 
 void GameStart(const std::string& mode) {
   eng::Create<Shadows>(0, 0);
   eng::Create<Decals>(0, 0);
+  eng::Create<FightStats>(0, 0);
   global.wasRevived = global.scoreSaved = false;
   global.kills = global.killsSession = 0;
   global.bestCombo = 0;
@@ -20,6 +24,13 @@ void GameStart(const std::string& mode) {
   if (mode == kModeWolfball) {
     if (Config* config = ConfigInstance()) config->game = kGameWolfball;
     return;
+  }
+  Config* config = ConfigInstance();
+  if (config && (mode == kModeClassic || mode == kModeOneHp)) {
+    config->saveTimeScore = false;
+    BestScoreFromIni(BestScoreKey());
+  } else if (config && mode == kModeHundredWolves) {
+    config->saveTimeScore = true;
   }
   eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
 }

@@ -9,17 +9,16 @@
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "flow/platform.h"
+#include "frontend/skins.h"
 #include "progress/stats_manager.h"
 
 namespace {
-LevelRecord LevelCreate(const std::string& id, const std::string& lockStat, double lockValue) {
-  LevelRecord level;
-  level.id = id;
-  level.title = "level_" + id;
-  level.locked = !lockStat.empty();
-  level.lock = {lockStat.empty() ? "" : "stat", lockStat, lockValue, -1};
-  return level;
+template <class Record>
+void CheckLocksOf(std::vector<Record>& list) {
+  for (Record& record : list)
+    if (record.lock) record.locked = !StatLockPassed(*record.lock) && !SkinIsUnlocked(record.id);
 }
+
 // The camera's pictures and offsets of a level; the custom level keeps whatever was shown.
 void SceneryOf(Camera& camera, const std::string& id) {
   if (id == kLevelCustom) return;
@@ -62,8 +61,52 @@ void DressParticles(Camera& camera, const std::string& id) {
 }  // namespace
 
 void LevelsInit() {
-  global.levels = {LevelCreate(kLevelForest, "", 0), LevelCreate(kLevelCity, "stat_kills_levelForest", 250),
-                   LevelCreate(kLevelPirateShip, "stat_kills_levelCity", 250)};
+  global.levels.clear();
+  LevelCreate(kLevelForest, "Forest", 0);
+  LevelCreate(kLevelCity, "City", 1, StatsLock(LevelStatKey(kLevelForest, "kills"), 250, 0));
+  LevelCreate(kLevelPirateShip, "Pirate Ship", 2, StatsLock(LevelStatKey(kLevelCity, "kills"), 250, 1));
+}
+
+LevelRecord& LevelCreate(const std::string& id, const std::string& title, int icon, std::optional<LockRecord> lock) {
+  const Config* config = ConfigInstance();
+  LevelRecord level;
+  level.id = id, level.title = title, level.icon = icon;
+  level.sprite = SpriteIfAny("level_pictures");
+  // Trailer recording shows every level open.
+  if (lock && !(config && config->record)) {
+    level.lock = std::move(lock);
+    level.access = "unlockable";
+    level.locked = true;
+  }
+  global.levels.push_back(std::move(level));
+  return global.levels.back();
+}
+
+const LevelRecord* LevelById(const std::string& id) {
+  for (const LevelRecord& level : global.levels)
+    if (level.id == id) return &level;
+  return nullptr;
+}
+
+std::string CurrentLevel() {
+  const Config* config = ConfigInstance();
+  return config ? config->level : "";
+}
+bool CurrentLevel(const std::string& id) { return CurrentLevel() == id; }
+bool LevelIs(const std::string& id) { return CurrentLevel(id); }
+
+std::string LevelStatKey(const std::string& levelId, const std::string& name) { return "stat_" + levelId + "_" + name; }
+
+LockRecord StatsLock(const std::string& stat, double value, int icon) {
+  LockRecord lock;
+  lock.stat = stat, lock.value = value, lock.icon = icon;
+  return lock;
+}
+
+bool StatLockPassed(const LockRecord& lock) {
+  if (lock.type != "unlockable" || !eng::Exists<StatsManager>()) return false;
+  const std::optional<double> total = TotalStatValue(lock.stat);
+  return total && *total >= lock.value;
 }
 
 void LevelSet(const std::string& id) {
@@ -100,19 +143,10 @@ void LevelPlaceProps(Camera& camera) {
   }
 }
 
+void CheckContentLocks(std::vector<LevelRecord>& list) { CheckLocksOf(list); }
+void CheckContentLocks(std::vector<SkinRecord>& list) { CheckLocksOf(list); }
+
 void GameCheckUnlocks() {
-  const StatsManager* stats = eng::First<StatsManager>();
-  Config* config = ConfigInstance();
-  for (LevelRecord& level : global.levels) {
-    if (level.lock.stat.empty() || (config && config->record)) {
-      level.locked = false;
-      continue;
-    }
-    double total = 0;
-    if (stats) {
-      auto it = stats->total.find(level.lock.stat);
-      if (it != stats->total.end()) total = it->second;
-    }
-    level.locked = total < level.lock.value;
-  }
+  CheckContentLocks(global.levels);
+  CheckContentLocks(global.skins);
 }

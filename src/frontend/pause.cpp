@@ -11,6 +11,7 @@
 #include "frontend/interface_props.h"
 #include "frontend/menus.h"
 #include "frontend/user_content.h"
+#include "progress/fight_stats.h"
 #include "progress/stats_manager.h"
 
 void PauseGame() {
@@ -23,6 +24,7 @@ void PauseGame() {
     eng::Activate<Camera>();
     eng::Activate<Foreground>();
     eng::Activate<StatsManager>();
+    eng::Activate<FightStats>();
     eng::Activate<UserContent>();
     eng::Activate<Menu>();
     eng::Activate<MobileButton>();

@@ -1,4 +1,6 @@
+// Holds only what start-up, fights and the level locks need so far.
 #pragma once
+#include <string>
 
 class Player;
 
@@ -6,3 +8,5 @@ class Player;
 void SkinsInit();
 // Gives the pig back the default outfit.
 void SkinUnload(Player& pig);
+// Whether a rewarded video unlocked the outfit: the settings flag "skin-" + id.
+bool SkinIsUnlocked(const std::string& id);

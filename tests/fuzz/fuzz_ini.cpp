@@ -1,15 +1,15 @@
-// Any bytes as an INI file: opening never crashes, and whatever is written reads back the same
-// after a save and a reopen.
+// Any bytes as an INI file: opening never crashes, and a save is stable: reopening what was
+// saved gives the same sections, keys and values (the same text), whatever the input held.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/services/ini_file.h"
+#include "engine/services/save_folder.h"
 
 namespace {
 
@@ -22,6 +22,8 @@ const std::filesystem::path& Folder() {
   return folder;
 }
 
+constexpr char kName[] = "kelbSteam.ini";
+
 void Check(bool holds) {
   if (!holds) __builtin_trap();
 }
@@ -31,18 +33,17 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > (1u << 19)) return 0;  // room left under the file size limit for what is added
   eng::SetLogSink([](std::string_view) {});
-  const auto path = Folder() / "kelbSteam.ini";
-  std::filesystem::remove(path.string() + ".bad");
-  if (std::FILE* file = std::fopen(path.c_str(), "wb")) {
-    if (size) std::fwrite(data, 1, size, file);
-    std::fclose(file);
-  }
+  const eng::SaveFolder folder(Folder());
+  for (const eng::FolderEntry& entry : folder.List(""))
+    if (entry.name.ends_with(".bad")) folder.DeleteFile(entry.name);
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  Check(folder.WriteText(kName, input));
   // The input's own bytes also serve as a name and a value, so odd texts get written too.
-  std::string text(reinterpret_cast<const char*>(data), size < 64 ? size : 64);
+  std::string text(input.substr(0, 64));
   const std::string key = text.empty() ? "k" : text;
 
   eng::IniFile ini;
-  ini.Open(path);
+  ini.Open(folder, kName);
   double level = ini.ReadNumber("settings", "soundLevel", 0.7);
   std::string language = ini.ReadText("settings", "language", "en");
   ini.ReadNumber("stats", text, 0);
@@ -54,9 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string storedValue = ini.ReadText("fuzz", "value", "");
   const bool keyWritten = ini.KeyExists("fuzz", key);
   Check(ini.Save());
+  const std::string saved = ini.Text();
 
   eng::IniFile again;
-  Check(again.Open(path) == eng::IniOpen::Read);
+  Check(again.Open(folder, kName) == eng::IniOpen::Read);
+  Check(again.Text() == saved);
   Check(again.ReadNumber("settings", "soundLevel", -1) == level);
   Check(again.ReadText("settings", "language", "") == language);
   Check(again.ReadText("fuzz", "value", "") == storedValue);

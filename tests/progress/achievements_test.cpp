@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings/settings_file.h"
+#include "core/text/translation.h"
+#include "progress/fight_fixture.h"
+#include "progress/stats_merge.h"
+
 namespace {
 
 AchievementRecord Record(const std::string& id, const std::string& title, bool unlocked, bool fresh) {
@@ -30,6 +35,108 @@ TEST(AchievementsKeepFlags, FlagsComeFromMemoryAndTitlesFromTheRebuild) {
   EXPECT_FALSE(rebuilt["a_skateboard"].unlocked);
   EXPECT_EQ(rebuilt["a_skateboard"].title, "Skater (de)");
   EXPECT_TRUE(rebuilt["a_new"].unlocked) << "an achievement the old table lacked keeps what the rebuild gave";
+}
+
+}  // namespace
+
+// --- The table in a running game ------------------------------------------------------------------
+
+namespace {
+
+const AchievementRecord& Record(const std::string& id) { return *AchievementById(id); }
+
+TEST(Achieve, FirstGrantUnlocksFreshAndSavesAtOnceALaterOneChangesNothing) {
+  sim::GameSim game;
+  fight::Enter(game, "classic", "levelForest");
+  EXPECT_FALSE(Achieve("a_dorvish"));
+  EXPECT_TRUE(Record("a_dorvish").unlocked && Record("a_dorvish").fresh);
+  EXPECT_TRUE(game.Logged("Achieved: a_dorvish first time: 1"));
+  EXPECT_EQ(fight::FileNumber(std::filesystem::path(game.saveFolder()) / kSettingsFileName, "achievements", "a_dorvish"), 1)
+      << "written at once, before any game over";
+  AchievementById("a_dorvish")->fresh = false;  // a widget showed it
+  Achieve("a_dorvish");
+  EXPECT_FALSE(Record("a_dorvish").fresh);
+  EXPECT_TRUE(game.Logged("Achieved: a_dorvish first time: 0"));
+  Achieve("a_bloons");
+  EXPECT_TRUE(game.Logged("Achieve: a_bloons"));
+  EXPECT_EQ(AchievementById("a_bloons"), nullptr) << "the tutorial's feat has no record";
+}
+
+struct CheckCase {
+  const char* name;
+  const char* mode;
+  const char* level;
+  double kills;
+  const char* id;
+  bool unlocked;
+};
+
+class Check : public ::testing::TestWithParam<CheckCase> {};
+
+// The threshold test against one fight's kills, with the condition of mode or level.
+TEST_P(Check, FightKillsAgainstTheThresholdAndCondition) {
+  const CheckCase& c = GetParam();
+  sim::GameSim game;
+  fight::Enter(game, c.mode, c.level);
+  RunStatSet("stat_kills", c.kills);
+  AchievementsCheck(false);
+  EXPECT_EQ(Record(c.id).unlocked, c.unlocked);
+  EXPECT_EQ(Record(c.id).count, c.kills) << "the count is the fight's value, passed or not";
+  EXPECT_FALSE(Record(c.id).fresh) << "only a granted feat is fresh";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Thresholds, Check,
+    ::testing::Values(CheckCase{"OneHpNeedsItsMode", "classic", "levelForest", 30, "a_1hp_25", false},
+                      CheckCase{"OneHpInItsMode", "1hp", "levelForest", 25, "a_1hp_25", true},
+                      CheckCase{"CityFiftyOnTheCity", "classic", "levelCity", 50, "a_city_kills_50", true},
+                      CheckCase{"CityHundredNeedsAHundred", "classic", "levelCity", 50, "a_city_kills_100", false},
+                      CheckCase{"CityKillsElsewhere", "classic", "levelForest", 120, "a_city_kills_100", false},
+                      CheckCase{"FightOfFortyNine", "classic", "levelForest", 49, "a_fight_50", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Check, CountIsTheLastFightAndTheLifetimeKillsPassTheThousand) {
+  sim::GameSim game;
+  fight::Enter(game, "classic", "levelForest");
+  eng::First<StatsManager>()->total["stat_total_kills"] = 990;
+  fight::Kill(60);
+  fight::Die();
+  EXPECT_TRUE(Record("a_fight_50").unlocked);
+  EXPECT_TRUE(Record("1000total").unlocked);
+  fight::NextFight(game);
+  fight::Kill(10);
+  fight::Die();
+  EXPECT_EQ(Record("a_fight_100").count, 10);
+  EXPECT_FALSE(Record("a_fight_100").unlocked);
+}
+
+TEST(Check, APauseMenuMergeReadsNoFightKills) {
+  sim::GameSim game;
+  fight::Enter(game, "classic", "levelForest");
+  fight::Kill(70);
+  SaveSteamStats(false);
+  EXPECT_FALSE(Record("a_fight_50").unlocked);
+  EXPECT_EQ(Record("a_fight_50").count, 0);
+}
+
+// An unlock made in a fight left through the pause menu is there after a language change and
+// after a restart of the game.
+TEST(Unlocks, SurviveALanguageChangeAndARestart) {
+  fight::SaveFolder folder("achievements");
+  {
+    sim::GameSim game(1, folder.path());
+    fight::Enter(game, "classic", "levelForest");
+    Achieve("a_skateboard");
+    RunStatSet("stat_kills", 0);
+    SaveSteamStats(false);
+    ASSERT_TRUE(TranslationLoad("de"));
+    EXPECT_TRUE(Record("a_skateboard").unlocked);
+    EXPECT_EQ(Record("a_skateboard").title, _s("ach_skateboard_kill"));
+  }
+  sim::GameSim restarted(2, folder.path());
+  fight::Enter(restarted, "classic", "levelForest");
+  EXPECT_TRUE(Record("a_skateboard").unlocked);
+  EXPECT_FALSE(Record("a_wig_kill").unlocked);
 }
 
 }  // namespace

@@ -89,13 +89,20 @@ std::string CrashLogText(const eng::CrashReport& report) {
 
 void CrashHandlerRun(const eng::CrashReport& report) {
   if (report.inSignal) {
-    // Allocation-free: straight to the debug output and the prepared file.
+    // Allocation-free: straight to the debug output, the prepared file and the watcher, which
+    // shows the same box as an exception does once this process has ended.
     {
       eng::CrashWriter debug(STDERR_FILENO);
       PutMessage(debug, report);
     }
-    eng::CrashWriter file(report.reportFd);
-    PutLog(file, report);
+    {
+      eng::CrashWriter file(report.reportFd);
+      PutLog(file, report);
+    }
+    if (g_showMessageBox) {
+      eng::CrashWriter box(report.messageFd);
+      PutMessage(box, report);
+    }
     return;
   }
   const std::string message = CrashMessageText(report);

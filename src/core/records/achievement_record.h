@@ -1,12 +1,16 @@
 #pragma once
 #include <string>
 
+// The run and lifetime conditions a threshold achievement may add.
+enum class AchievementCondition { None, OneHpMode, CityLevel, ForestLevel, PirateLevel };
+
 struct AchievementRecord {
   std::string id, title, type, stat;
   double value = 0;
-  int icon = -1;
+  int index = -1;  // frame of the achievement icon sheet
   bool unlocked = false;
-  std::string condition;
+  AchievementCondition condition = AchievementCondition::None;
+  bool available = true;
   bool fresh = false;
-  int count = 0;
+  double count = 0;
 };

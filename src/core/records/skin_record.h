@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "core/records/level_record.h"
@@ -7,6 +8,6 @@
 struct SkinRecord {
   std::string id, name, access;
   bool locked = false;
-  LockRecord lock;
+  std::optional<LockRecord> lock;
   std::string type, folder;
 };

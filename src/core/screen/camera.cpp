@@ -18,6 +18,10 @@ bool Near(double a, double b) { return std::abs(a - b) < 1e-9; }
 double ShakeOffset(int shake) { return std::floor(eng::Random(shake / 2.0)); }
 }  // namespace
 
+std::string SplashBackdropName(const std::string& release) {
+  return release == kReleaseBralorpine ? "splash_bralorpine" : "splash";
+}
+
 void Camera::OnCreate() {
   persistent = true;
   depth = 10000;
@@ -32,7 +36,8 @@ void Camera::OnCreate() {
 void Camera::OnSceneStart() {
   sceneBackdrop = eng::kNoSprite;
   if (SceneIs(kRoomSplash)) {
-    sceneBackdrop = SpriteIfAny(Release(kReleaseBralorpine) ? "splash_bralorpine" : "splash");
+    const Config* config = ConfigInstance();
+    sceneBackdrop = SpriteIfAny(SplashBackdropName(config ? config->release : std::string()));
     return;
   }
   if (SceneIs(kRoomStart)) {

@@ -36,6 +36,9 @@ class Camera : public eng::Instance {
   void OnDraw() override;
 };
 
+// The splash scene's backdrop sprite in an edition.
+std::string SplashBackdropName(const std::string& release);
+
 // The level's backdrop behind everything: the fill, the level's picture and, on the ship, the
 // strip below the picture down to the view's bottom. Nothing on the splash and the
 // configuration scene, or while the camera does not draw.

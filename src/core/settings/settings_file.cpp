@@ -133,9 +133,7 @@ bool SettingsFileOpen(eng::IniFile& ini) {
     Log("Settings: no world, so no save folder");
     return false;
   }
-  const std::optional<std::filesystem::path> path = GameSaveFolder().PathOf(kSettingsFileName);
-  if (!path) return false;
-  ini.Open(*path);
+  ini.Open(GameSaveFolder(), kSettingsFileName);
   return true;
 }
 

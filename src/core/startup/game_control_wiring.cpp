@@ -131,10 +131,10 @@ void GameControl::StartScene() {
 
 void GameControl::OnSceneEnd() {
   if (SceneIs(kRoomGame)) {
-    // After a death the game-over step has already counted the kills; a paused fight counts none.
+    // Kills no game over has banked: a fight left while it runs. A paused fight counts none.
     const Player* pig = eng::First<Player>();
-    if (!global.pause && pig && !pig->dead) {
-      global.totalKills += global.kills;
+    if (!global.pause && pig && !pig->dead && GameStateIs(kStateRunning)) {
+      global.totalKills += global.killsSession;
       IniSaveData();
     }
   }

@@ -2,7 +2,9 @@
 
 #include <random>
 
+#include "core/screen/camera.h"
 #include "core/startup/scenes.h"
+#include "core/startup/services.h"
 #include "engine/log.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_input.h"
@@ -20,10 +22,14 @@ GameLaunch::GameLaunch(const eng::StepMark& mark) {
   };
   assets_.Load(eng::DefaultAssetFolder());
   step("manifests");
+  // The splash backdrop is the first frame's slowest picture; it is rasterised meanwhile.
+  eng::RendererOptions rendering;
+  rendering.prefetched = eng::PrefetchArt(
+      assets_.sprites, {assets_.sprites.Find(SplashBackdropName(Services().build.release))}, assets_.folder);
   auto clock = std::make_unique<eng::SteadyClock>();
   auto audio = std::make_unique<eng::SdlAudio>(assets_.sounds, *clock);
   step("synthesis");
-  backend_ = std::make_unique<eng::SdlBackend>(assets_.sprites, eng::WindowOptions{}, eng::RendererOptions{},
+  backend_ = std::make_unique<eng::SdlBackend>(assets_.sprites, eng::WindowOptions{}, std::move(rendering),
                                                std::move(audio), std::make_unique<eng::SdlInput>(),
                                                std::move(clock), std::make_unique<eng::SdlSystem>(), mark);
   if (!backend_->Ok()) {

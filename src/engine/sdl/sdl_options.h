@@ -1,7 +1,10 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/backend.h"
 
 namespace eng {
 
@@ -21,8 +24,17 @@ struct FontSpec {
 // The three fonts the game names: main (0), Arabic (1) and score (2).
 std::vector<FontSpec> DefaultFonts();
 
+class ArtPrefetch;
+class SpriteRegistry;
+
+// Starts rasterising the sprites' pictures on threads of their own, for a renderer made later
+// (RendererOptions::prefetched); unknown sprites are skipped.
+std::shared_ptr<ArtPrefetch> PrefetchArt(const SpriteRegistry& sprites, const std::vector<SpriteId>& ids,
+                                         const std::string& assetDir);
+
 struct RendererOptions {
   std::string assetDir;  // empty: the game's asset folder
+  std::shared_ptr<ArtPrefetch> prefetched;  // pictures already on their way; may be null
   std::vector<FontSpec> fonts = DefaultFonts();
   std::size_t textCacheSize = 256;
 };

@@ -10,6 +10,7 @@
 #include "engine/letterbox.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/sdl/art_prefetch.h"
 #include "engine/sdl/sprite_art.h"
 #include "engine/sdl/sdl_texture.h"
 
@@ -44,6 +45,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
     : window_(window),
       sprites_(sprites),
       assetDir_(options.assetDir.empty() ? std::string(KELBRANT_ASSET_DIR) : options.assetDir),
+      prefetched_(std::move(options.prefetched)),
       renderer_(CreateRenderer(window)),
       text_(renderer_, options.fonts, options.textCacheSize) {
   if (!renderer_) return;
@@ -149,7 +151,8 @@ const SdlRenderer::SpriteTexture* SdlRenderer::TextureOf(SpriteId sprite) {
   if (!info || !renderer_) return nullptr;
   if (sprite < static_cast<SpriteId>(textures_.size()) && textures_[sprite].tried)
     return textures_[sprite].texture ? &textures_[sprite] : nullptr;
-  SurfacePtr art = LoadArtStrip(*info, assetDir_);
+  std::optional<SurfacePtr> prefetched = prefetched_ ? prefetched_->Take(sprite) : std::nullopt;
+  SurfacePtr art = prefetched ? std::move(*prefetched) : LoadArtStrip(*info, assetDir_);
   const bool placeholder = !art;
   if (placeholder) art = PaintPlaceholder(*info, text_.LabelFont());
   if (!Upload(sprite, std::move(art), info->frames, info->width, info->height, placeholder)) {

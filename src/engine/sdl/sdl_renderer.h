@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,7 @@ class SdlRenderer : public Renderer {
   SdlWindow& window_;
   SpriteRegistry& sprites_;
   std::string assetDir_;
+  std::shared_ptr<ArtPrefetch> prefetched_;
   SDL_Renderer* renderer_ = nullptr;
   int maxTextureWidth_ = 0;                // 0: no limit
   SdlText text_;

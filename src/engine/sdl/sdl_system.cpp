@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 
 #include "engine/log.h"
 #include "engine/system/file_dialog.h"
@@ -56,11 +57,37 @@ void SdlSystem::OpenUrl(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) LogWrite("open url failed: " + url + " (" + SDL_GetError() + ")");
 }
 
-void SdlSystem::ShowMessage(const std::string& title, const std::string& text) {
+namespace {
+
+// A box under such a driver could still open on the desktop's display, and wait for a click
+// that never comes in a test or a headless run.
+bool DriverHasAScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
+}
+
+void ShowBox(const std::string& title, const std::string& text) {
+  if (!DriverHasAScreen()) {
+    LogWrite("message box (no screen to show it on): " + title + ": " + text);
+    return;
+  }
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0) {
     LogWrite("message box could not open (" + std::string(SDL_GetError()) + "): " + title + ": " + text);
   }
 }
+
+}  // namespace
+
+void ShowMessageOnItsOwn(const std::string& title, const std::string& text) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    LogWrite("message box could not open (" + std::string(SDL_GetError()) + "): " + title + ": " + text);
+    return;
+  }
+  ShowBox(title, text);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlSystem::ShowMessage(const std::string& title, const std::string& text) { ShowBox(title, text); }
 
 std::optional<std::string> SdlSystem::OpenFileDialog(const std::string& title, const std::string& pattern) {
   return ChooseFileToOpen(title, pattern);

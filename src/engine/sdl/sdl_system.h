@@ -12,6 +12,11 @@ std::string LanguageFromLocale(const std::string& locale);
 // True for http:// and https:// addresses, the only ones handed to the browser.
 bool IsWebUrl(const std::string& url);
 
+// Shows a message box in a process with no window of its own (the crash watcher), starting
+// SDL's video just for it. The box, like ShowMessage's, never opens under a video driver with
+// no screen (dummy, offscreen): the text then goes only to the debug output.
+void ShowMessageOnItsOwn(const std::string& title, const std::string& text);
+
 class SdlSystem final : public System {
  public:
   OsType Os() override;

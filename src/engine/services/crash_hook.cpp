@@ -9,10 +9,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -24,17 +26,44 @@ namespace {
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
 constexpr int kMaxFrames = 64;
 
+constexpr std::size_t kAltStackBytes = 128 * 1024;
+
 // Everything a signal needs is set up front, in static storage.
 CrashHandler g_handler = nullptr;
-char g_reportPath[4096] = {};
-volatile sig_atomic_t g_reported = 0;
-int g_symbolFd = -1;  // a memory file that backtrace_symbols_fd writes into
-alignas(16) char g_altStack[128 * 1024];
+int g_reportFolder = -1;  // the folder of the report file, open since install
+char g_reportLeaf[256] = {};
+std::atomic<bool> g_reported{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "claimed inside a signal handler");
+int g_messageFd = -1;  // the crash watcher's pipe
+int g_symbolFd = -1;   // a memory file that backtrace_symbols_fd writes into
+alignas(16) char g_altStack[kAltStackBytes];
 char g_symbolText[32 * 1024];
 std::array<std::string_view, kMaxFrames> g_signalStack;
 char g_signalLong[160];
+char g_signalRoutine[512];
 
 thread_local std::string_view t_routine;
+thread_local const std::type_info* t_kind = nullptr;
+thread_local bool t_reporting = false;
+
+void UseAltStack(void* stack) {
+  stack_t altStack{};
+  altStack.ss_sp = stack;
+  altStack.ss_size = kAltStackBytes;
+  ::sigaltstack(&altStack, nullptr);
+}
+
+// True for the one call that reports. A crash on another thread meanwhile waits here for the
+// reporting thread to end the process; one inside the handler itself reports nothing.
+bool ClaimReport() {
+  if (t_reporting) return false;
+  bool expected = false;
+  if (!g_reported.compare_exchange_strong(expected, true)) {
+    for (;;) ::pause();
+  }
+  t_reporting = true;
+  return true;
+}
 
 void WriteToDebugOutput(const CrashReport& report) {
   CrashWriter out(STDERR_FILENO);
@@ -43,14 +72,15 @@ void WriteToDebugOutput(const CrashReport& report) {
   for (std::string_view line : report.stack) out.Put("  ").Put(line).Put('\n');
 }
 
-// Only open/unlink/fsync/close: the same path serves signals.
+// Only openat/unlinkat/fsync/close: the same path serves signals. The caller has claimed the
+// report. O_EXCL and O_NOFOLLOW: a link planted at the name is never written through.
 void Deliver(CrashReport report) {
-  if (g_reported) return;
-  g_reported = 1;
-  if (g_reportPath[0]) {
-    ::unlink(g_reportPath);
-    report.reportFd = ::open(g_reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (g_reportFolder >= 0) {
+    ::unlinkat(g_reportFolder, g_reportLeaf, 0);
+    report.reportFd =
+        ::openat(g_reportFolder, g_reportLeaf, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   }
+  if (report.inSignal) report.messageFd = g_messageFd;
   if (g_handler) {
     g_handler(report);
   } else {
@@ -85,6 +115,7 @@ std::vector<std::string> CaptureStack(int skip) {
 }
 
 void DeliverWithStack(std::string_view routine, std::string_view message, std::string_view longMessage) {
+  if (!ClaimReport()) return;
   std::vector<std::string> lines = CaptureStack(2);
   std::vector<std::string_view> views(lines.begin(), lines.end());
   Deliver({routine, message, longMessage, views, -1, false});
@@ -165,13 +196,54 @@ std::span<const std::string_view> SignalStack() {
   return std::span<const std::string_view>(g_signalStack.data() + skip, lines - skip);
 }
 
-void OnFatalSignal(int signal, siginfo_t* info, void*) {
-  if (!g_reported) {
-    std::string_view routine = t_routine.empty() ? std::string_view("(no routine)") : t_routine;
-    Deliver({routine, SignalText(signal), SignalLongText(signal, info ? info->si_addr : nullptr), SignalStack(), -1,
-             true});
+// "4Wolf" -> "Wolf", "N3eng8InstanceE" -> "eng::Instance", without allocating; any other
+// form (a template) is given as it stands. Returns the length written.
+std::size_t PlainTypeName(const char* mangled, char* out, std::size_t room) {
+  std::size_t used = 0;
+  auto put = [&](std::string_view text) {
+    std::size_t n = std::min(text.size(), room - used);
+    std::memcpy(out + used, text.data(), n);
+    used += n;
+  };
+  const char* p = mangled;
+  const bool nested = *p == 'N';
+  if (nested) ++p;
+  bool named = false;
+  while (*p >= '0' && *p <= '9') {
+    std::size_t length = 0;
+    while (*p >= '0' && *p <= '9' && length < 4096) length = length * 10 + static_cast<std::size_t>(*p++ - '0');
+    if (::strnlen(p, length) != length) break;
+    if (named) put("::");
+    std::string_view part(p, length);
+    put(part == "_GLOBAL__N_1" ? std::string_view("(anonymous namespace)") : part);
+    named = true;
+    p += length;
+    if (!nested) break;
   }
-  // The handler was reset to the default on entry; the raised signal ends the process once we return.
+  if (named && (nested ? p[0] == 'E' && p[1] == '\0' : *p == '\0')) return used;
+  used = 0;
+  put(mangled);
+  return used;
+}
+
+// "<kind>.<handler>" when a world handler ran, like the report of an exception there.
+std::string_view SignalRoutine() {
+  if (t_routine.empty()) return "(no routine)";
+  if (!t_kind) return t_routine;
+  std::size_t used = PlainTypeName(t_kind->name(), g_signalRoutine, sizeof g_signalRoutine - 1);
+  g_signalRoutine[used++] = '.';
+  std::size_t n = std::min(t_routine.size(), sizeof g_signalRoutine - used);
+  std::memcpy(g_signalRoutine + used, t_routine.data(), n);
+  return {g_signalRoutine, used + n};
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
+  if (ClaimReport()) {
+    Deliver({SignalRoutine(), SignalText(signal), SignalLongText(signal, info ? info->si_addr : nullptr),
+             SignalStack(), -1, true});
+  }
+  // Blocked while the handler runs, the raised signal ends the process once we return.
+  ::signal(signal, SIG_DFL);
   ::raise(signal);
 }
 
@@ -207,6 +279,25 @@ void CrashWriter::Flush() {
   used_ = 0;
 }
 
+CrashStackScope::CrashStackScope() {
+  stack_ = ::mmap(nullptr, kAltStackBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (stack_ == MAP_FAILED) {
+    stack_ = nullptr;
+    return;
+  }
+  UseAltStack(stack_);
+}
+
+CrashStackScope::~CrashStackScope() {
+  if (!stack_) return;
+  stack_t off{};
+  off.ss_flags = SS_DISABLE;
+  ::sigaltstack(&off, nullptr);
+  ::munmap(stack_, kAltStackBytes);
+}
+
+void SetRunningKind(const std::type_info* kind) { t_kind = kind; }
+
 RoutineScope::RoutineScope(std::string_view routine) : previous_(t_routine) { t_routine = routine; }
 RoutineScope::~RoutineScope() { t_routine = previous_; }
 
@@ -216,25 +307,30 @@ void CrashFromException(std::string_view routine, std::exception_ptr error) {
   DeliverWithStack(routine, message, longMessage);
   std::_Exit(kCrashExitCode);
 }
+
+void UseCrashMessageFd(int fd) { g_messageFd = fd; }
 }  // namespace detail
 
 void InstallCrashHook(CrashHandler handler, const std::filesystem::path& reportFile) {
   g_handler = handler;
-  std::string path = reportFile.string();
-  if (path.size() >= sizeof g_reportPath) path.clear();
-  std::memcpy(g_reportPath, path.c_str(), path.size() + 1);
+  if (g_reportFolder >= 0) ::close(g_reportFolder);
+  g_reportFolder = -1;
+  const std::string leaf = reportFile.filename().string();
+  if (!leaf.empty() && leaf.size() < sizeof g_reportLeaf) {
+    std::filesystem::path folder = reportFile.parent_path();
+    g_reportFolder = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    std::memcpy(g_reportLeaf, leaf.c_str(), leaf.size() + 1);
+  }
   if (g_symbolFd < 0) g_symbolFd = ::memfd_create("crash-stack", MFD_CLOEXEC);
   // The first backtrace loads the unwinder, which allocates; do it now, not in a signal.
   void* warm[1];
   ::backtrace(warm, 1);
 
-  stack_t altStack{};
-  altStack.ss_sp = g_altStack;
-  altStack.ss_size = sizeof g_altStack;
-  ::sigaltstack(&altStack, nullptr);
+  UseAltStack(g_altStack);
   struct sigaction action {};
   action.sa_sigaction = OnFatalSignal;
-  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+  // No SA_RESETHAND: a second thread crashing meanwhile must wait, not end the process early.
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigfillset(&action.sa_mask);
   for (int signal : kFatalSignals) ::sigaction(signal, &action, nullptr);
   std::set_terminate(OnTerminate);

@@ -18,16 +18,20 @@ struct CrashReport {
   std::span<const std::string_view> stack;  // one line per call, innermost first
   int reportFd = -1;             // the prepared report file, created empty for this crash; -1 if none
   bool inSignal = false;         // see the contract below
+  // In a signal only: where the message for the player goes; the crash watcher shows it once
+  // this process has ended (see crash_watcher.h). -1 when there is none.
+  int messageFd = -1;
 };
 
 // The contract for a handler:
-// - It runs once per process; a crash inside it ends the process without a second report.
+// - It runs once per process, on the first thread that crashes; a crash inside it ends the
+//   process without a second report, and other threads that crash meanwhile wait for the end.
 // - When `inSignal` is true it runs inside a signal handler: it may only call
 //   async-signal-safe functions. No allocation (no std::string, no LogWrite), no locks, no
 //   SDL. Write with CrashWriter to `reportFd` and to the debug output (file descriptor 2).
 //   Writing the report once with CrashWriter serves both cases.
 // - When `inSignal` is false (exceptions, std::terminate) anything goes, including a
-//   message box.
+//   message box. In a signal the box is the watcher's: write the message to `messageFd`.
 // After it returns the process ends: exit code kCrashExitCode for an exception, the
 // default action of the signal otherwise (std::terminate ends in SIGABRT).
 using CrashHandler = void (*)(const CrashReport&);
@@ -35,8 +39,9 @@ inline constexpr int kCrashExitCode = 70;
 
 // Routes exceptions escaping GuardedCall, std::terminate and the fatal signals SIGSEGV,
 // SIGABRT, SIGFPE, SIGBUS and SIGILL to `handler`. `reportFile` is remembered now so no path
-// is built at crash time; it is deleted and created anew (user-only) for each crash. The
-// calling thread gets an alternate signal stack, so its stack overflowing still reports.
+// is built at crash time; it is deleted and created anew (user-only, never through a link)
+// for each crash. The calling thread gets an alternate signal stack, so its stack
+// overflowing still reports; any other thread that runs game code holds a CrashStackScope.
 // Without a handler the report goes to the debug output.
 void InstallCrashHook(CrashHandler handler, const std::filesystem::path& reportFile);
 
@@ -58,6 +63,23 @@ class CrashWriter {
   std::size_t used_ = 0;
 };
 
+// An alternate signal stack for the calling thread while alive, so a signal from its stack
+// overflowing still reaches the handler.
+class CrashStackScope {
+ public:
+  CrashStackScope();
+  ~CrashStackScope();
+  CrashStackScope(const CrashStackScope&) = delete;
+  CrashStackScope& operator=(const CrashStackScope&) = delete;
+
+ private:
+  void* stack_ = nullptr;
+};
+
+// Names the kind of instance whose handler runs on this thread (nullptr for none), so that a
+// signal report reads "Wolf.OnFrame". Only the pointer is kept; the name is read at the crash.
+void SetRunningKind(const std::type_info* kind);
+
 // Names the routine running on this thread, for a signal that arrives inside it.
 class RoutineScope {
  public:
@@ -75,7 +97,9 @@ std::string DemangledName(const std::type_info& type);
 
 namespace detail {
 [[noreturn]] void CrashFromException(std::string_view routine, std::exception_ptr error);
-}
+// The pipe to the crash watcher, given to a handler in a signal as `messageFd`.
+void UseCrashMessageFd(int fd);
+}  // namespace detail
 
 // Runs one handler of the game; an exception escaping it is reported as a crash, naming
 // `routine` (e.g. "Wolf.OnFrame").

@@ -3,15 +3,15 @@
 // Only the byte version: the file is checked as UTF-8 before SimpleIni sees it.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
-#include <stdio.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/log.h"
 #include "engine/services/ini_text.h"
 #include "engine/services/number_text.h"
-#include "engine/services/whole_file.h"
+#include "engine/services/set_aside.h"
 
 namespace eng {
 namespace {
@@ -57,76 +57,91 @@ std::string_view Unquoted(std::string_view stored) {
 
 struct IniFile::State {
   CSimpleIniA ini{/*utf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
-  std::filesystem::path path;
+  std::optional<SaveFolder> folder;
+  std::string name;
   bool changed = false;
+  bool untouchable = false;      // what is there could not be read, so it is never saved over
+  std::string keepOnFirstSave;   // the old bytes, when damaged lines were skipped
 
   State() { ini.SetSpaces(false); }
 
+  void Log(std::string_view text) const { LogWrite("INI " + name + ": " + std::string(text)); }
+
   const char* Stored(std::string_view section, std::string_view key) const {
-    std::string name = KeyName(key);
-    if (name.empty()) return nullptr;
-    return ini.GetValue(SectionName(section).c_str(), name.c_str(), nullptr);
+    std::string keyName = KeyName(key);
+    if (keyName.empty()) return nullptr;
+    return ini.GetValue(SectionName(section).c_str(), keyName.c_str(), nullptr);
   }
 
   void Store(std::string_view section, std::string_view key, const std::string& value) {
-    std::string name = KeyName(key);
-    if (name.empty()) {
-      LogWrite("INI " + path.string() + ": no key name to write under [" + std::string(section) + "]");
-      return;
-    }
-    if (name.size() + value.size() + 1 > kIniMaxLineBytes) {
-      LogWrite("INI " + path.string() + ": value of " + name + " too long, not written");
-      return;
-    }
+    std::string keyName = KeyName(key);
     std::string sectionName = SectionName(section);
-    const char* old = ini.GetValue(sectionName.c_str(), name.c_str(), nullptr);
+    // Keys of the nameless section are saved without a header, so they only read back
+    // where they were when that section comes first: it is never written to.
+    if (keyName.empty() || sectionName.empty()) {
+      Log("no section or key name to write under [" + std::string(section) + "]");
+      return;
+    }
+    if (keyName.size() + value.size() + 1 > kIniMaxLineBytes) {
+      Log("value of " + keyName + " too long, not written");
+      return;
+    }
+    const char* old = ini.GetValue(sectionName.c_str(), keyName.c_str(), nullptr);
     if (old && value == old) return;
-    ini.SetValue(sectionName.c_str(), name.c_str(), value.c_str());
+    ini.SetValue(sectionName.c_str(), keyName.c_str(), value.c_str());
     changed = true;
   }
 
-  void SetAside(std::string_view why) {
-    std::filesystem::path aside = path;
-    aside += ".bad";
-    std::string line = "INI " + path.string() + " is " + std::string(why) + "; reading defaults";
-    if (::rename(path.c_str(), aside.c_str()) == 0) {
-      line += ", kept the old file as " + aside.filename().string();
-    } else {
-      line += ", and it could not be moved aside";
+  IniOpen SetAside(std::string_view why) {
+    std::optional<std::string> aside = MoveAside(*folder, name);
+    if (!aside) {
+      Log("is " + std::string(why) + " and could not be moved aside; reading defaults and leaving it untouched");
+      untouchable = true;
+      return IniOpen::Unreadable;
     }
-    LogWrite(line);
+    Log("is " + std::string(why) + "; reading defaults, kept the old file as " + *aside);
+    return IniOpen::SetAside;
+  }
+
+  IniOpen Load(const std::string& bytes) {
+    IniLines lines = SortIniLines(bytes);
+    constexpr std::size_t kLoggedLines = 20;
+    for (std::size_t i = 0; i < lines.skipped.size() && i < kLoggedLines; ++i) Log("skipped " + lines.skipped[i]);
+    if (lines.skipped.size() > kLoggedLines) Log("skipped " + std::to_string(lines.skipped.size() - kLoggedLines) + " more lines");
+    if (ini.LoadData(lines.sound) < 0) {
+      ini.Reset();
+      untouchable = true;
+      Log("could not be read into memory; reading defaults and leaving it untouched");
+      return IniOpen::Unreadable;
+    }
+    if (lines.skipped.empty()) return IniOpen::Read;
+    keepOnFirstSave = bytes;
+    return IniOpen::Repaired;
   }
 };
 
 IniFile::IniFile() : state_(std::make_unique<State>()) {}
 IniFile::~IniFile() = default;
 
-IniOpen IniFile::Open(const std::filesystem::path& path) {
+IniOpen IniFile::Open(const SaveFolder& folder, std::string_view name) {
   state_ = std::make_unique<State>();
-  state_->path = path;
-  FileBytes file = ReadWholeFile(path, kIniMaxFileBytes);
+  state_->folder = folder;
+  state_->name = std::string(name);
+  FileBytes file = folder.Read(name, kIniMaxFileBytes);
   switch (file.status) {
     case ReadStatus::Missing:
       return IniOpen::Missing;
     case ReadStatus::Unreadable:
-      state_->SetAside("unreadable");
-      return IniOpen::SetAside;
+      state_->untouchable = true;
+      state_->Log("cannot be read (" + file.why + "); reading defaults and leaving it untouched");
+      return IniOpen::Unreadable;
     case ReadStatus::TooLarge:
-      state_->SetAside("too large");
-      return IniOpen::SetAside;
+      return state_->SetAside("over " + std::to_string(kIniMaxFileBytes >> 20) + " MiB");
     case ReadStatus::Ok:
       break;
   }
-  if (auto damage = FindIniDamage(file.bytes)) {
-    state_->SetAside("damaged (" + *damage + ")");
-    return IniOpen::SetAside;
-  }
-  if (state_->ini.LoadData(file.bytes) < 0) {
-    state_->ini.Reset();
-    state_->SetAside("not readable as INI");
-    return IniOpen::SetAside;
-  }
-  return IniOpen::Read;
+  if (IsIniBinary(file.bytes)) return state_->SetAside("not text");
+  return state_->Load(file.bytes);
 }
 
 double IniFile::ReadNumber(std::string_view section, std::string_view key, double fallback) const {
@@ -142,7 +157,7 @@ std::string IniFile::ReadText(std::string_view section, std::string_view key, st
 
 void IniFile::WriteNumber(std::string_view section, std::string_view key, double value) {
   if (!std::isfinite(value)) {
-    LogWrite("INI " + state_->path.string() + ": " + std::string(key) + " is not a finite number, not written");
+    state_->Log(std::string(key) + " is not a finite number, not written");
     return;
   }
   state_->Store(section, key, FormatNumber(value));
@@ -150,7 +165,7 @@ void IniFile::WriteNumber(std::string_view section, std::string_view key, double
 
 void IniFile::WriteText(std::string_view section, std::string_view key, std::string_view value) {
   std::string safe = MakeLineSafe(value);
-  if (safe != value) LogWrite("INI " + state_->path.string() + ": " + std::string(key) + " held line breaks or bad bytes");
+  if (safe != value) state_->Log(std::string(key) + " held line breaks or bad bytes");
   state_->Store(section, key, Quoted(std::move(safe)));
 }
 
@@ -178,17 +193,31 @@ std::string IniFile::Text() const {
 }
 
 bool IniFile::Save() {
-  if (state_->path.empty()) {
+  State& state = *state_;
+  if (!state.folder) {
     LogWrite("INI: save without an open file");
+    return false;
+  }
+  if (state.untouchable) {
+    state.Log("was not read, so it is not saved over");
     return false;
   }
   std::string text = Text();
   if (text.size() > kIniMaxFileBytes) {
-    LogWrite("INI " + state_->path.string() + ": too large to save, the old file stays");
+    state.Log("too large to save, the old file stays");
     return false;
   }
-  if (!WriteWholeFile(state_->path, text)) return false;
-  state_->changed = false;
+  if (!state.keepOnFirstSave.empty()) {
+    std::optional<std::string> aside = KeepCopyAside(*state.folder, state.name, state.keepOnFirstSave);
+    if (!aside) {
+      state.Log("the old file could not be kept aside, so it is not saved over");
+      return false;
+    }
+    state.Log("kept the old file as " + *aside);
+    state.keepOnFirstSave.clear();
+  }
+  if (!state.folder->WriteText(state.name, text)) return false;
+  state.changed = false;
   return true;
 }
 

@@ -1,7 +1,11 @@
 #include "engine/services/ini_text.h"
 
+#include <optional>
+
 namespace eng {
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsControlByte(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
@@ -29,40 +33,66 @@ std::string_view Trim(std::string_view text) {
   return text;
 }
 
-std::optional<std::string> FindLineDamage(std::string_view line) {
-  if (line.size() > kIniMaxLineBytes) return "a line is too long";
+std::optional<std::string_view> FindByteDamage(std::string_view line) {
+  for (std::size_t i = 0; i < line.size();) {
+    if (IsControlByte(static_cast<unsigned char>(line[i]))) return "control bytes";
+    std::size_t length = Utf8Length(line, i);
+    if (length == 0) return "invalid UTF-8";
+    i += length;
+  }
+  return std::nullopt;
+}
+
+enum class LineKind { Other, Header };
+
+struct LineVerdict {
+  LineKind kind = LineKind::Other;
+  std::optional<std::string_view> damage;
+};
+
+LineVerdict Judge(std::string_view line) {
+  if (line.size() > kIniMaxLineBytes) return {LineKind::Other, "a line too long"};
+  if (auto damage = FindByteDamage(line)) return {LineKind::Other, damage};
   std::string_view trimmed = Trim(line);
-  if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') return std::nullopt;
+  if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') return {};
   if (trimmed.front() == '[') {
-    if (trimmed.find(']') == std::string_view::npos) return "an unclosed section header";
-    return std::nullopt;
+    std::size_t close = trimmed.find(']');
+    if (close == std::string_view::npos) return {LineKind::Header, "an unclosed section header"};
+    if (Trim(trimmed.substr(1, close - 1)).empty()) return {LineKind::Header, "a section header without a name"};
+    return {LineKind::Header, std::nullopt};
   }
   std::size_t equals = trimmed.find('=');
-  if (equals == std::string_view::npos) return "a line without '='";
-  if (Trim(trimmed.substr(0, equals)).empty()) return "a value without a key";
-  return std::nullopt;
+  if (equals == std::string_view::npos) return {LineKind::Other, "a line without '='"};
+  if (Trim(trimmed.substr(0, equals)).empty()) return {LineKind::Other, "a value without a key"};
+  return {};
 }
 
 }  // namespace
 
-std::optional<std::string> FindIniDamage(std::string_view text) {
-  if (text.size() > kIniMaxFileBytes) return "too large";
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-  for (std::size_t i = 0; i < text.size();) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (IsControlByte(c) && c != '\n' && c != '\r') return "control bytes";
-    std::size_t length = Utf8Length(text, i);
-    if (length == 0) return "invalid UTF-8";
-    i += length;
+bool IsIniBinary(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+IniLines SortIniLines(std::string_view text) {
+  // Every mark, so a key saved at the very start never gains or loses one on the next read.
+  while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  IniLines lines;
+  bool underDamagedHeader = false;
+  std::size_t number = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+    ++number;
+    LineVerdict verdict = Judge(line);
+    if (verdict.kind == LineKind::Header) underDamagedHeader = verdict.damage.has_value();
+    if (verdict.damage) {
+      lines.skipped.push_back("line " + std::to_string(number) + ": " + std::string(*verdict.damage));
+    } else if (underDamagedHeader) {
+      if (!Trim(line).empty()) lines.skipped.push_back("line " + std::to_string(number) + ": under a damaged header");
+    } else {
+      lines.sound.append(line).push_back('\n');
+    }
   }
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
-    if (auto damage = FindLineDamage(text.substr(start, end - start))) return damage;
-    start = end + 1;
-  }
-  return std::nullopt;
+  return lines;
 }
 
 std::string MakeLineSafe(std::string_view text) {

@@ -1,19 +1,30 @@
 #pragma once
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
-// What an INI file may hold, shared by the reader (to spot a damaged file) and the writer
-// (so nothing it writes can look damaged on the next read).
+// What an INI file may hold, shared by the reader (to sort sound lines from damaged ones) and
+// the writer (so nothing it writes can look damaged on the next read).
 inline constexpr std::size_t kIniMaxFileBytes = 1u << 20;
 inline constexpr std::size_t kIniMaxLineBytes = 64u << 10;
 
-// Why the text is not a sound INI file, or nullopt when it is: NUL or control bytes, invalid
-// UTF-8, a line too long, an unclosed section header, a line that is neither comment,
-// section nor key=value.
-std::optional<std::string> FindIniDamage(std::string_view text);
+// A file with a NUL byte is not text at all: some other kind of file, or a disk that
+// failed mid-write. Anything else is read line by line.
+bool IsIniBinary(std::string_view text);
+
+struct IniLines {
+  std::string sound;                  // the lines fit to read, one per line
+  std::vector<std::string> skipped;   // "line N: why" for each line left out
+};
+
+// Sorts the text's lines. A damaged line (control bytes, invalid UTF-8, a line too long,
+// an unclosed or empty section header, a line that is neither comment, section nor
+// key=value) is left out; so are the lines under a damaged header, which belong to a
+// section that cannot be named. A leading byte-order mark is dropped.
+IniLines SortIniLines(std::string_view text);
 
 // Text fit for one line of the file: invalid UTF-8 becomes '?', line breaks and other
 // control bytes become ' ' (tabs stay).

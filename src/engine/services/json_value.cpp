@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -13,7 +14,9 @@ const JsonValue& Null() {
 }
 
 // Builds our tree straight from the parser's events, so depth is checked before anything
-// deep is built and no nlohmann type leaves this file.
+// deep is built and no nlohmann type leaves this file. Each open container is built apart
+// and placed in its parent when it closes; an object keeps its keys' places in a hash
+// table, so a repeated key is found at once and decoding stays linear in the keys.
 class TreeBuilder {
  public:
   using json = nlohmann::json;
@@ -25,13 +28,13 @@ class TreeBuilder {
   bool number_float(json::number_float_t value, const json::string_t&) { return Put(JsonValue(value)); }
   bool string(json::string_t& value) { return Put(JsonValue(std::move(value))); }
   bool binary(json::binary_t&) { return Fail("binary values are not JSON"); }
-  bool start_object(std::size_t) { return Open(JsonValue(JsonValue::Object{})); }
+  bool start_object(std::size_t) { return Open(true); }
   bool key(json::string_t& name) {
-    key_ = std::move(name);
+    open_.back().key = std::move(name);
     return true;
   }
   bool end_object() { return Close(); }
-  bool start_array(std::size_t) { return Open(JsonValue(JsonValue::Array{})); }
+  bool start_array(std::size_t) { return Open(false); }
   bool end_array() { return Close(); }
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
     return Fail(error.what());
@@ -41,41 +44,52 @@ class TreeBuilder {
   const std::string& Error() const { return error_; }
 
  private:
+  struct Container {
+    bool isObject = false;
+    JsonValue::Array items;
+    JsonValue::Object members;
+    std::unordered_map<std::string, std::size_t> places;  // key -> index in members
+    std::string key;                                      // the key of the value to come
+  };
+
   bool Fail(std::string why) {
     error_ = std::move(why);
     return false;
   }
 
-  // Places a finished value in the open container (under the last key for an object).
-  JsonValue* Place(JsonValue value) {
+  bool Put(JsonValue value) {
     if (open_.empty()) {
       root_ = std::move(value);
-      return &root_;
+      return true;
     }
-    JsonValue& container = *open_.back();
-    if (container.GetType() == JsonValue::Type::Array) return &container.Append(std::move(value));
-    return &container.Set(std::move(key_), std::move(value));
-  }
-
-  bool Put(JsonValue value) {
-    Place(std::move(value));
+    Container& container = open_.back();
+    if (!container.isObject) {
+      container.items.push_back(std::move(value));
+      return true;
+    }
+    auto [place, added] = container.places.try_emplace(container.key, container.members.size());
+    if (added) {
+      container.members.emplace_back(std::move(container.key), std::move(value));
+    } else {
+      container.members[place->second].second = std::move(value);  // a repeated key keeps its last value
+    }
     return true;
   }
 
-  bool Open(JsonValue container) {
+  bool Open(bool isObject) {
     if (open_.size() >= kJsonMaxDepth) return Fail("nested too deeply");
-    open_.push_back(Place(std::move(container)));
+    open_.emplace_back().isObject = isObject;
     return true;
   }
 
   bool Close() {
+    Container done = std::move(open_.back());
     open_.pop_back();
-    return true;
+    return Put(done.isObject ? JsonValue(std::move(done.members)) : JsonValue(std::move(done.items)));
   }
 
   JsonValue root_;
-  std::vector<JsonValue*> open_;
-  std::string key_;
+  std::vector<Container> open_;
   std::string error_;
 };
 
@@ -124,19 +138,6 @@ const JsonValue::Array& JsonValue::Items() const {
   static const Array none;
   const Array* items = std::get_if<Array>(&value_);
   return items ? *items : none;
-}
-
-JsonValue& JsonValue::Append(JsonValue item) {
-  if (!std::holds_alternative<Array>(value_)) value_ = Array{};
-  return std::get<Array>(value_).emplace_back(std::move(item));
-}
-
-JsonValue& JsonValue::Set(std::string key, JsonValue value) {
-  if (!std::holds_alternative<Object>(value_)) value_ = Object{};
-  Object& members = std::get<Object>(value_);
-  for (auto& member : members)
-    if (member.first == key) return member.second = std::move(value);
-  return members.emplace_back(std::move(key), std::move(value)).second;
 }
 
 JsonResult JsonDecode(std::string_view text) {

@@ -40,10 +40,6 @@ class JsonValue {
   const Object& Members() const;
   const Array& Items() const;
 
-  // Building, used by the decoder: appends to an array / sets a member of an object.
-  JsonValue& Append(JsonValue item);
-  JsonValue& Set(std::string key, JsonValue value);
-
  private:
   std::variant<std::monostate, bool, double, std::string, Array, Object> value_;
 };

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/services/whole_file.h"
+
 namespace eng {
 
 struct FolderEntry {
@@ -16,8 +18,9 @@ struct FolderEntry {
 // The one folder the game reads and writes. Every name the game gives ("kelbSteam.ini",
 // "content\local\backgrounds\", "tmp\") is relative to the root; backslashes become '/'.
 // A name that would leave the folder ("..", an absolute path, a drive letter) is refused
-// with a log line, and the operation fails. Files and folders it creates are private to
-// the user.
+// with a log line, and the operation fails. Below the root no link is ever followed and
+// only regular files and folders are used, so nothing planted in the folder leads out of
+// it. Files and folders it creates are private to the user.
 class SaveFolder {
  public:
   explicit SaveFolder(std::filesystem::path root);
@@ -35,6 +38,12 @@ class SaveFolder {
   // Text files are written whole; a read gives the bytes unchanged, line breaks included.
   bool WriteText(std::string_view name, std::string_view text) const;
   std::optional<std::string> ReadText(std::string_view name) const;
+  // A read that tells a missing file from one that cannot be read; it logs only refused names.
+  FileBytes Read(std::string_view name, std::size_t maxBytes) const;
+  // Like WriteText, but fails when the name is taken, so an earlier file is never replaced.
+  bool WriteNewText(std::string_view name, std::string_view text) const;
+  // Gives a file a new name in the same folder; fails when that name is taken.
+  bool MoveToNewName(std::string_view from, std::string_view to) const;
 
   bool FileExists(std::string_view name) const;
   bool DeleteFile(std::string_view name) const;
@@ -45,11 +54,15 @@ class SaveFolder {
   bool FolderExists(std::string_view name) const;
   // Creates the folder and any missing parents.
   bool CreateFolder(std::string_view name) const;
-  // Entries sorted by name; empty when the folder is missing or refused.
+  // Entries sorted by name; empty when the folder is missing or refused. Anything that is
+  // neither a regular file nor a folder (a link, a FIFO) is left out.
   std::vector<FolderEntry> List(std::string_view name) const;
 
  private:
-  bool CopyInto(const std::filesystem::path& source, std::string_view to) const;
+  struct Place;
+  std::optional<Place> PlaceOf(std::string_view name, bool createFolders) const;
+  FileHandle OpenFolder(std::string_view name, bool create) const;
+  bool Write(std::string_view name, std::string_view text, WriteMode mode) const;
 
   std::filesystem::path root_;
 };

@@ -1,9 +1,11 @@
 #include "engine/services/whole_file.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -13,10 +15,10 @@ namespace eng {
 namespace {
 
 constexpr mode_t kPrivateFile = 0600;
-constexpr mode_t kPrivateFolder = 0700;
+constexpr int kTempAttempts = 100;
 
-void LogFailure(std::string_view what, const std::filesystem::path& path) {
-  LogWrite(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
+void LogFailure(std::string_view what, std::string_view shown) {
+  LogWrite(std::string(what) + " " + std::string(shown) + ": " + std::strerror(errno));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -31,77 +33,123 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A rename is only durable once the folder that holds the entry is flushed as well.
-bool SyncFolderOf(const std::filesystem::path& path) {
-  std::filesystem::path folder = path.parent_path();
-  if (folder.empty()) folder = ".";
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  ::close(fd);
-  return ok;
+// The process id keeps two games on one machine apart, the counter two saves in one game;
+// O_EXCL still refuses a name left behind by a crash or planted in the folder.
+FileHandle CreateTemporary(int folder, const std::string& leaf, std::string& name) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+    name = leaf + "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+    int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPrivateFile);
+    if (fd >= 0 || errno != EEXIST) return FileHandle(fd);
+  }
+  return FileHandle();
+}
+
+bool Publish(int folder, const std::string& temp, const std::string& leaf, WriteMode mode) {
+  if (mode == WriteMode::Replace) return ::renameat(folder, temp.c_str(), folder, leaf.c_str()) == 0;
+  return RenameWithoutReplacing(folder, temp, folder, leaf);
+}
+
+FileHandle OpenParent(const std::filesystem::path& path) {
+  std::filesystem::path parent = path.parent_path();
+  if (parent.empty()) parent = ".";
+  return FileHandle(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
 }  // namespace
 
-FileBytes ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
-  FileBytes result{ReadStatus::Ok, {}};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    result.status = ReadStatus::Unreadable;
-  } else {
-    char chunk[16384];
-    for (;;) {
-      ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result.status = ReadStatus::Unreadable;
-        break;
-      }
-      if (n == 0) break;
-      if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
-        result.status = ReadStatus::TooLarge;
-        break;
-      }
-      result.bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-  }
-  ::close(fd);
-  if (result.status != ReadStatus::Ok) result.bytes.clear();
-  return result;
+FileBytes ReadFailure(int error) {
+  if (error == ENOENT) return {ReadStatus::Missing, {}, {}};
+  // O_NOFOLLOW meeting a link fails with ELOOP, whose own text speaks of loops.
+  return {ReadStatus::Unreadable, {}, error == ELOOP ? "a link" : std::strerror(error)};
 }
 
-bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
-  std::filesystem::path temp = path;
-  temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kPrivateFile);
-  if (fd < 0) {
-    LogFailure("Cannot create", temp);
-    return false;
+FileHandle::~FileHandle() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = other.Release();
   }
-  // A leftover temporary file from an earlier crash keeps its old mode unless told.
-  bool ok = ::fchmod(fd, kPrivateFile) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  if (::close(fd) != 0) ok = false;
-  if (!ok) {
-    LogFailure("Cannot write", temp);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    LogFailure("Cannot replace", path);
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (!SyncFolderOf(path)) LogFailure("Cannot flush the folder of", path);
+  return *this;
+}
+
+int FileHandle::Release() {
+  int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+bool RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to) {
+  if (::renameat2(fromFolder, from.c_str(), toFolder, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the flag: a hard link also fails when the name is taken.
+  if (::linkat(fromFolder, from.c_str(), toFolder, to.c_str(), 0) != 0) return false;
+  ::unlinkat(fromFolder, from.c_str(), 0);
   return true;
 }
 
-bool MakePrivateFolder(const std::filesystem::path& path) {
-  if (::mkdir(path.c_str(), kPrivateFolder) == 0) return true;
+FileBytes ReadFileIn(int folder, const std::string& leaf, std::size_t maxBytes, bool followLink) {
+  // O_NONBLOCK: opening a FIFO would otherwise wait for a writer; fstat then refuses it.
+  const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+  FileHandle file(::openat(folder, leaf.c_str(), flags));
+  if (!file.Valid()) return ReadFailure(errno);
   struct stat info {};
-  return errno == EEXIST && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  if (::fstat(file.Get(), &info) != 0) return ReadFailure(errno);
+  if (!S_ISREG(info.st_mode)) return {ReadStatus::Unreadable, {}, "not a regular file"};
+  FileBytes result{ReadStatus::Ok, {}, {}};
+  char chunk[16384];
+  for (;;) {
+    ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return ReadFailure(errno);
+    if (n == 0) return result;
+    if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) return {ReadStatus::TooLarge, {}, {}};
+    result.bytes.append(chunk, static_cast<std::size_t>(n));
+  }
+}
+
+bool WriteFileIn(int folder, const std::string& leaf, std::string_view bytes, WriteMode mode, std::string_view shown) {
+  std::string temp;
+  FileHandle file = CreateTemporary(folder, leaf, temp);
+  if (!file.Valid()) {
+    LogFailure("Cannot create a temporary file for", shown);
+    return false;
+  }
+  bool ok = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+  if (::close(file.Release()) != 0) ok = false;
+  if (!ok) {
+    LogFailure("Cannot write", shown);
+    ::unlinkat(folder, temp.c_str(), 0);
+    return false;
+  }
+  if (!Publish(folder, temp, leaf, mode)) {
+    int error = errno;
+    LogFailure(mode == WriteMode::Replace ? "Cannot replace" : "Cannot create", shown);
+    ::unlinkat(folder, temp.c_str(), 0);
+    errno = error;  // the caller may tell a taken name from other failures
+    return false;
+  }
+  // A rename is only durable once the folder that holds the entry is flushed as well.
+  if (::fsync(folder) != 0) LogFailure("Cannot flush the folder of", shown);
+  return true;
+}
+
+FileBytes ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  FileHandle folder = OpenParent(path);
+  if (!folder.Valid()) return ReadFailure(errno);
+  return ReadFileIn(folder.Get(), path.filename().string(), maxBytes, true);
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
+  FileHandle folder = OpenParent(path);
+  if (!folder.Valid() || !path.has_filename()) {
+    LogFailure("Cannot open the folder of", path.string());
+    return false;
+  }
+  return WriteFileIn(folder.Get(), path.filename().string(), bytes, WriteMode::Replace, path.string());
 }
 
 }  // namespace eng

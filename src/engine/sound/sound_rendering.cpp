@@ -1,11 +1,21 @@
 #include "engine/sound/sound_rendering.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <thread>
 
 #include "engine/sound/synth.h"
 
 namespace eng {
 namespace {
+
+// The music is long and nothing waits for it, so its thread gives way to the rest of start-up
+// on a busy machine. Not when it runs on the caller's thread after all.
+void GiveWayIfOwnThread(std::thread::id caller) {
+  if (std::this_thread::get_id() != caller) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+}
 
 // The recipes are copied, so the threads share nothing with the registry.
 std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music) {
@@ -14,7 +24,9 @@ std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music)
     const SoundRecipe& recipe = sounds.Get(id)->recipe;
     if ((recipe.kind == SoundKind::Music) == music) recipes.push_back(recipe);
   }
-  return std::async(std::launch::async | std::launch::deferred, [recipes = std::move(recipes)] {
+  return std::async(std::launch::async | std::launch::deferred,
+                    [recipes = std::move(recipes), music, caller = std::this_thread::get_id()] {
+    if (music) GiveWayIfOwnThread(caller);
     RenderedSounds out;
     for (const SoundRecipe& recipe : recipes) {
       out.ids.push_back(recipe.id);

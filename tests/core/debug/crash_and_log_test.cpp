@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "core/debug/crash_handler.h"
 #include "core/debug/debug_log.h"
@@ -78,6 +80,22 @@ TEST(CrashReport, MessageBoxOnlyOutsideMobileReleases) {
     CrashHandlerRun(report);
     EXPECT_EQ(game.backend().headlessSystem().Messages().size(), boxes) << release;
     EXPECT_TRUE(game.Logged("OH, WHAT A CRASH!"));
+
+    // In a signal the same message goes to the crash watcher, which shows it.
+    int watcher[2];
+    ASSERT_EQ(::pipe(watcher), 0);
+    report.inSignal = true;
+    report.messageFd = watcher[1];
+    CrashHandlerRun(report);
+    ::close(watcher[1]);
+    std::string handed;
+    char chunk[512];
+    for (ssize_t n; (n = ::read(watcher[0], chunk, sizeof chunk)) > 0;) handed.append(chunk, static_cast<std::size_t>(n));
+    ::close(watcher[0]);
+    EXPECT_EQ(handed, boxes ? CrashMessageText(report) : "") << release;
+    if (boxes) {
+      EXPECT_EQ(game.backend().headlessSystem().Messages().back().second, handed) << "the box of an exception";
+    }
   }
 }
 

@@ -114,7 +114,7 @@ TEST_P(SceneEndBanking, LeavingAFightAddsItsKillsOnlyWhileThePigLivesAndRuns) {
   sim::GameSim game;
   EnterFight(game);
   global.totalKills = 40;
-  global.kills = 7;
+  global.kills = global.killsSession = 7;  // both rise with every kill
   if (c.dead) PlayerDies(*game.First<Player>());
   if (c.pause) game.Press(eng::key::Escape);
   game.Step();

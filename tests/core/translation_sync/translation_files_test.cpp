@@ -1,8 +1,13 @@
 #include "core/translation_sync/translation_files.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "core/translation_sync/sync_test_support.h"
 
@@ -48,18 +53,43 @@ TEST(TranslationFiles, WriteReplacesTheFileWholeAndMakesFolders) {
   ASSERT_TRUE(WriteOutputFile(root.path(), "assets/strings/pt.txt", "first version, longer\n"));
   ASSERT_TRUE(WriteOutputFile(root.path(), "assets/strings/pt.txt", "second\n"));
   EXPECT_EQ(ReadFile(root.path() / "assets/strings/pt.txt"), "second\n");
-  EXPECT_FALSE(fs::exists(root.path() / "assets/strings/pt.txt.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root.path() / "assets/strings"), fs::directory_iterator()), 1)
+      << "no temporary file stays";
 }
+
+// Files may grow to one byte while alive, so any longer write fails (even for root).
+class TinyFileLimit {
+ public:
+  TinyFileLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit tiny = old_;
+    tiny.rlim_cur = 1;
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~TinyFileLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldSignal_ = SIG_DFL;
+};
 
 TEST(TranslationFiles, FailedWriteKeepsTheOldFile) {
   TempFolder root;
   ASSERT_TRUE(WriteOutputFile(root.path(), "keep.txt", "old"));
-  // A folder where the temporary file must go makes the write fail.
-  fs::create_directory(root.path() / "keep.txt.tmp");
   LogCapture log;
-  EXPECT_FALSE(WriteOutputFile(root.path(), "keep.txt", "new"));
-  EXPECT_TRUE(log.Has("keep.txt.tmp"));
+  {
+    TinyFileLimit limit;
+    EXPECT_FALSE(WriteOutputFile(root.path(), "keep.txt", "new"));
+  }
+  EXPECT_TRUE(log.Has("keep.txt"));
   EXPECT_EQ(ReadFile(root.path() / "keep.txt"), "old");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root.path())) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"keep.txt"}) << "the temporary file goes too";
 }
 
 }  // namespace

@@ -135,12 +135,12 @@ TEST(TranslationSync, TableSourceIsWrittenBeforeTheTextFile) {
   const SheetPairs pairs = {KeyText{"label_back", "Voltar"}};
   {
     SyncFixture f;
-    fs::create_directories(f.Out("src/core/text/strings/strings_pt.cpp.tmp"));  // the table write fails
+    fs::create_directories(f.Out("src/core/text/strings/strings_pt.cpp/taken"));  // the table write fails
     EXPECT_FALSE(TranslationSave(f.root.path(), "pt", pairs));
     EXPECT_FALSE(fs::exists(f.Out("assets/strings/pt.txt")));
   }
   SyncFixture f;
-  fs::create_directories(f.Out("assets/strings/pt.txt.tmp"));  // the text write fails
+  fs::create_directories(f.Out("assets/strings/pt.txt/taken"));  // the text write fails
   EXPECT_FALSE(TranslationSave(f.root.path(), "pt", pairs));
   EXPECT_NE(ReadFile(f.Out("src/core/text/strings/strings_pt.cpp")).find("\"Voltar\""), std::string::npos);
 }

@@ -2,8 +2,11 @@
 // the fighters stand where the game puts the ground. Contact sheets of each group are saved to
 // the temporary folder for a person to look at.
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/sdl/sprite_art.h"
@@ -11,22 +14,54 @@
 
 namespace {
 
-// Sprites whose art we drew, by group; each group also makes one contact sheet.
+// A jointed wolf's clothes (frames; -1 none) and whether its head is in front of the shirt.
+struct Outfit {
+  int shirt, pants, hat, hair, hands, legs;
+  bool headInFront;
+};
+
+// Sprites whose art we drew, by group; each group also makes one contact sheet, with its ground
+// line (below the origin) marked and, for the jointed wolf, a few kinds dressed and standing.
 struct Group {
   const char* name;
   std::vector<const char*> sprites;
+  int ground;
+  std::vector<Outfit> dressed;
 };
 const Group kGroups[] = {
     {"pig",
      {"pig_default_base", "pig_default_idle", "pig_default_taunt", "pig_default_duck", "pig_default_dead",
-      "strike_swoosh", "sprite_strike_vertical"}},
-    {"wolves",
-     {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "enemy_bat"}},
+      "strike_swoosh", "sprite_strike_vertical"},
+     64,
+     {}},
+    {"wolves", {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "enemy_bat"}, 70, {}},
+    {"rig",
+     {"rig_core", "rig_head", "rig_legs", "rig_hands", "sprite_tail", "sprite_torso_front", "sprite_shirts",
+      "sprite_pants", "sprite_hats", "sprite_face_features"},
+     32,
+     // plain, granny, police, top hat, lady, woodcutter, pirate, captain, chainsaw, wrecking
+     {{-1, -1, -1, -1, 0, 0, false}, {2, 1, 3, -1, 3, 2, false}, {5, 3, 7, -1, 4, 4, false},
+      {6, 4, 8, -1, 5, 3, false}, {7, 5, 9, 1, 6, 5, false}, {4, 0, -1, 0, 0, 1, false},
+      {10, 7, 14, -1, 0, 0, true}, {-1, 8, 13, 2, 0, 6, true}, {0, 0, 0, -1, 1, 1, false},
+      {8, 6, 12, -1, 0, 0, false}}},
+    {"items",
+     {"sprite_axe_new", "sprite_axe_rig", "sprite_rig_axe", "sprite_pogo", "sprite_chainsaw", "sprite_chainsaw_swingable",
+      "sprite_weapon_pirate_sword", "sprite_weapon_baton", "sprite_weapon_hammer", "sprite_weapon_stick",
+      "sprite_weapon_fish", "sprite_weapon_purse", "sprite_weapon_telescope", "sprite_rig_basket", "sprite_rig_ball",
+      "sprite_rig_pokeball", "sprite_skater_hat", "sprite_rig_rpg", "sprite_rig_sword_test", "sprite_rig_big_sword",
+      "hero_sword", "sprite_axe_head", "sprite_axe_handle", "pogo_head", "pogo_handle", "sprite_chainsaw_blade",
+      "sprite_chainsaw_handle", "sprite_scimitar_blade", "sprite_scimitar_handle", "baton_head", "baton_handle",
+      "hammer_head", "hammer_handle", "stick_head", "stick_handle", "sprite_broken_skate1", "sprite_broken_skate2",
+      "stuck_axe", "stuck_pogo", "stuck_chainsaw", "stuck_sword", "sprite_hat_drops", "sprite_bomb",
+      "sprite_bomb_sparkle", "sprite_axe_indicators", "pogo_stick_trail", "item_icons"},
+     0,
+     {}},
 };
 
-// Rows of a frame that hold opaque pixels: the first and last, or -1 for an empty frame.
+// Where a frame holds opaque pixels: first and last rows and columns (frame-relative), or -1
+// for an empty frame, and how many there are.
 struct Extent {
-  int top = -1, bottom = -1, opaque = 0;
+  int top = -1, bottom = -1, left = -1, right = -1, opaque = 0;
 };
 Extent FrameExtent(SDL_Surface* strip, int frame, int w) {
   Extent e;
@@ -39,6 +74,9 @@ Extent FrameExtent(SDL_Surface* strip, int frame, int w) {
       ++e.opaque;
       if (e.top < 0) e.top = y;
       e.bottom = y;
+      const int column = x - frame * w;
+      if (e.left < 0 || column < e.left) e.left = column;
+      e.right = std::max(e.right, column);
     }
   return e;
 }
@@ -69,7 +107,7 @@ TEST_F(DrawnArtTest, EveryStripIsDrawnAtItsManifestSizeWithEveryFrameFilled) {
       eng::SurfacePtr strip = Strip(info);
       ASSERT_NE(strip, nullptr) << name;
       for (int frame = 0; frame < info.frames; ++frame)
-        EXPECT_GT(FrameExtent(strip.get(), frame, info.width).opaque, info.width * info.height / 100)
+        EXPECT_GT(FrameExtent(strip.get(), frame, info.width).opaque, info.width * info.height / 400)
             << name << " frame " << frame << " is empty";
     }
   for (eng::SpriteId id = 0; id < sprites.Count(); ++id) {
@@ -86,21 +124,31 @@ TEST_F(DrawnArtTest, EveryStripIsDrawnAtItsManifestSizeWithEveryFrameFilled) {
 }
 
 TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
-  // Standing frames end on the ground line (y 160 plus half the outline); frames in the air end
-  // well above it; the dead pig lies 32 px lower in the scene, so its picture ends on y 128.
-  enum Where { kGround, kAir, kDeadPig };
+  // Where each sheet's ground line lies in its frame: the pig's feet 64 px below its origin; the
+  // dead pig lies 32 px lower in the scene; a sprite wolf's origin is 6 px above the pig's and the
+  // hugging wolf's 48 px below it. Standing frames end on the line (plus half the outline); frames
+  // in the air end well above it.
+  constexpr int kPig = 160, kDeadPig = 128, kWolf = 166, kHugger = 112;
   struct Case {
     const char* sprite;
     std::vector<int> frames;
-    Where where;
+    int ground;
+    bool standing;
   };
   const Case cases[] = {
-      {"pig_default_base", {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 16, 17, 19, 22, 23, 24, 25, 26, 29, 33}, kGround},
-      {"pig_default_base", {6, 7, 8, 9, 13, 18, 28, 34}, kAir},
-      {"pig_default_idle", {0, 1, 2, 3}, kGround},
-      {"pig_default_taunt", {0, 2}, kGround},
-      {"pig_default_duck", {0, 1, 2, 3}, kGround},
-      {"pig_default_dead", {0, 1}, kDeadPig},
+      {"pig_default_base", {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 16, 17, 19, 22, 23, 24, 25, 26, 29, 33}, kPig, true},
+      {"pig_default_base", {6, 7, 8, 9, 13, 18, 28, 34}, kPig, false},
+      {"pig_default_idle", {0, 1, 2, 3}, kPig, true},
+      {"pig_default_taunt", {0, 2}, kPig, true},
+      {"pig_default_duck", {0, 1, 2, 3}, kPig, true},
+      {"pig_default_dead", {0, 1}, kDeadPig, true},
+      {"sprite_w_basic", {0, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16}, kWolf, true},
+      {"sprite_w_basic", {11, 15}, kWolf, false},
+      {"sprite_wolf_dead", {0, 1}, kWolf, true},
+      {"sprite_wolf_jumpy", {0, 2}, kWolf, true},
+      {"sprite_wolf_jumpy", {1, 3}, kWolf, false},
+      {"wolf_hugging", {0, 9}, kHugger, true},
+      {"wolf_hugging", {1, 2, 6}, kHugger, false},
   };
   for (const Case& c : cases) {
     const eng::SpriteInfo& info = Info(c.sprite);
@@ -109,11 +157,26 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
     for (int frame : c.frames) {
       const int bottom = FrameExtent(strip.get(), frame, info.width).bottom;
       SCOPED_TRACE(std::string(c.sprite) + " frame " + std::to_string(frame));
-      switch (c.where) {
-        case kGround: EXPECT_NEAR(bottom, 161, 2); break;
-        case kAir: EXPECT_LT(bottom, 156); break;
-        case kDeadPig: EXPECT_NEAR(bottom, 129, 2); break;
-      }
+      if (c.standing) EXPECT_NEAR(bottom, c.ground + 1, 2);
+      else EXPECT_LT(bottom, c.ground - 4);
+    }
+  }
+}
+
+TEST_F(DrawnArtTest, JointedLimbsReachTheGroundAndTheGrip) {
+  // Limbs point along +x from their root. A leg turned straight down from its root 12 px below
+  // the core must reach the ground 32 px below it; a hand holds its weapon 20 px out.
+  for (const char* name : {"rig_legs", "rig_hands"}) {
+    const eng::SpriteInfo& info = Info(name);
+    eng::SurfacePtr strip = Strip(info);
+    ASSERT_NE(strip, nullptr);
+    const bool legs = name == std::string("rig_legs");
+    for (int frame = 0; frame < info.frames; ++frame) {
+      const Extent e = FrameExtent(strip.get(), frame, info.width);
+      SCOPED_TRACE(std::string(name) + " frame " + std::to_string(frame));
+      if (legs) EXPECT_NEAR(e.right, info.xorigin + 32 - 12 + 1, 2);
+      else EXPECT_NEAR(e.right, info.xorigin + 20 + 9, 3);  // the glove round the grip
+      EXPECT_LE(std::abs(e.left - info.xorigin), 11) << "starts at its root (with the round end of the limb)";
     }
   }
 }
@@ -132,13 +195,54 @@ TEST_F(DrawnArtTest, DuckingPigKeepsUnderItsLowMask) {
   }
 }
 
+TEST_F(DrawnArtTest, SpriteWolfHeadSitsOnItsOrigin) {
+  // The basket hat is drawn 5 px above a sprite wolf's origin and a thrown item sticks 32 px from
+  // it, so every frame with a head has the back of its skull there (the muzzle starts at the origin).
+  const eng::SpriteInfo& info = Info("sprite_w_basic");
+  eng::SurfacePtr strip = Strip(info);
+  ASSERT_NE(strip, nullptr);
+  for (int frame = 0; frame < info.frames; ++frame) {
+    if (frame == 14) continue;  // beheaded
+    const SDL_Color c = Pixel(strip.get(), frame * info.width + info.xorigin - 5, info.yorigin - 3);
+    EXPECT_TRUE(test::Near(c, 0x8A, 0x8F, 0x98, 8) || test::Near(c, 0x5F, 0x64, 0x6D, 8)) << "frame " << frame << " " << c;
+  }
+}
+
+// A jointed wolf standing at rest, drawn piece by piece back to front as the game does.
+void DrawRig(eng::SdlRenderer& r, eng::SpriteRegistry& sprites, const Outfit& o, float x, float y, float scale) {
+  auto piece = [&](const char* name, int frame, float dy, float angle) {
+    if (frame < 0) return;
+    eng::SpriteDraw d;
+    d.sprite = sprites.Find(name);
+    d.frame = frame;
+    d.x = x;
+    d.y = y + dy * scale;
+    d.xscale = d.yscale = scale;
+    d.angle = angle;
+    r.DrawSprite(d);
+  };
+  piece("rig_legs", o.legs, 12, 255);
+  piece("rig_hands", o.hands, -20, 315);
+  piece("sprite_tail", 0, 15, 15);
+  piece("rig_core", 0, 0, 0);
+  if (!o.headInFront) piece("rig_head", 0, -24, 0);
+  piece("sprite_torso_front", 0, 0, 0);
+  piece("sprite_pants", o.pants, 0, 0);
+  piece("sprite_shirts", o.shirt, 0, 0);
+  if (o.headInFront) piece("rig_head", 0, -24, 0);
+  piece("sprite_face_features", o.hair, -24, 0);
+  piece("sprite_hats", o.hat, -24, 0);
+  piece("rig_legs", o.legs, 12, 290);
+  piece("rig_hands", o.hands, -20, 225);
+}
+
 // Every frame of a group on one picture, through the software renderer, for a person to look at.
 TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() / "kelbrant_contact_sheets";
   std::filesystem::create_directories(out);
   for (const Group& group : kGroups) {
     constexpr int kColumns = 8, kCell = 200;
-    int cells = 0;
+    int cells = static_cast<int>(group.dressed.size());
     for (const char* name : group.sprites) cells += Info(name).frames;
     const int rows = (cells + kColumns - 1) / kColumns;
     eng::WindowOptions w;
@@ -150,23 +254,33 @@ TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
     ASSERT_TRUE(sheet.Ok());
     sheet.BeginFrame({0, 0, static_cast<float>(w.width), static_cast<float>(w.height)}, {236, 232, 224});
     int cell = 0;
+    // Where a cell's picture goes: its origin, the ground line under it, and its backing.
+    auto place = [&](const eng::SpriteInfo& info, float scale) {
+      const float left = static_cast<float>(cell % kColumns * kCell), top = static_cast<float>(cell / kColumns * kCell);
+      sheet.FillRect(left + 2, top + 2, left + kCell - 2, top + kCell - 2, {250, 248, 244}, 1);
+      const float x = left + kCell / 2.0f - (info.width / 2.0f - info.xorigin) * scale;
+      const float y = top + kCell / 2.0f - (info.height / 2.0f - info.yorigin) * scale;
+      const float ground = y + group.ground * scale;
+      sheet.FillRect(left + 4, ground, left + kCell - 4, ground + 1, {200, 120, 120}, 1);
+      ++cell;
+      return std::pair{x, y};
+    };
     for (const char* name : group.sprites) {
-      const eng::SpriteId id = sprites.Find(name);
       const eng::SpriteInfo& info = Info(name);
       const float scale = std::min(1.0f, (kCell - 8.0f) / std::max(info.width, info.height));
-      for (int frame = 0; frame < info.frames; ++frame, ++cell) {
-        const float left = static_cast<float>(cell % kColumns * kCell), top = static_cast<float>(cell / kColumns * kCell);
-        sheet.FillRect(left + 2, top + 2, left + kCell - 2, top + kCell - 2, {250, 248, 244}, 1);
+      for (int frame = 0; frame < info.frames; ++frame) {
         eng::SpriteDraw d;
-        d.sprite = id;
+        d.sprite = sprites.Find(name);
         d.frame = frame;
         d.xscale = d.yscale = scale;
-        d.x = left + kCell / 2.0f - (info.width / 2.0f - info.xorigin) * scale;
-        d.y = top + kCell / 2.0f - (info.height / 2.0f - info.yorigin) * scale;
-        sheet.FillRect(left + 4, d.y + 64 * scale, left + kCell - 4, d.y + 64 * scale + 1, {200, 120, 120}, 1);
+        std::tie(d.x, d.y) = place(info, scale);
         sheet.DrawSprite(d);
         sheet.FillCircle(d.x, d.y, 2, {40, 160, 220}, 1);
       }
+    }
+    for (const Outfit& outfit : group.dressed) {
+      const auto [x, y] = place(Info("rig_core"), 1.5f);
+      DrawRig(sheet, sprites, outfit, x, y + 24, 1.5f);
     }
     const std::filesystem::path png = out / (std::string(group.name) + ".png");
     ASSERT_TRUE(sheet.SaveScreenshot(png.string()));

@@ -1,6 +1,10 @@
 #include "engine/sdl/sdl_system.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "engine/log_capture.h"
 
@@ -36,6 +40,31 @@ TEST(SdlSystem, OnlyWebAddressesOpen) {
   LogCapture log;
   eng::SdlSystem().OpenUrl("file:///etc/passwd");
   EXPECT_TRUE(log.Contains("open url refused"));
+}
+
+// A box under the dummy driver would still find the desktop's display, and wait there for a
+// click: it only logs, from the game itself and from a process of its own alike.
+TEST(SdlSystem, NoBoxOpensUnderTheDummyDriver) {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  const std::string previous = asked ? asked : "";
+  ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+  {
+    LogCapture log;
+    eng::ShowMessageOnItsOwn("Kelbrant", "OH, WHAT A CRASH!");
+    EXPECT_TRUE(log.Contains("(no screen to show it on): Kelbrant: OH, WHAT A CRASH!"));
+  }
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    LogCapture log;
+    eng::SdlSystem().ShowMessage("Kelbrant", "a message");
+    EXPECT_TRUE(log.Contains("(no screen to show it on): Kelbrant: a message"));
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (asked) {
+    ::setenv("SDL_VIDEODRIVER", previous.c_str(), 1);
+  } else {
+    ::unsetenv("SDL_VIDEODRIVER");
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "service_fixtures.h"
 #include "support/sim.h"
@@ -192,8 +195,113 @@ TEST_F(CrashHookTest, AWorldHandlerThatFailsIsNamedInTheReport) {
       },
       ::testing::KilledBySignal(SIGSEGV), "");
   Report signalled = Read();
-  EXPECT_TRUE(signalled.Has("routine=OnDraw\n")) << signalled.text;
+  EXPECT_TRUE(signalled.Has("routine=" + eng::DemangledName(typeid(Smudger)) + ".OnDraw\n")) << signalled.text;
   EXPECT_TRUE(signalled.Has("context=signal")) << signalled.text;
+}
+
+}  // namespace
+
+namespace cave {
+struct Bat : eng::Instance {
+  void OnFrame() override { *reinterpret_cast<volatile int*>(std::uintptr_t{16}) = 1; }
+  struct Wing : eng::Instance {
+    void OnDraw() override { *reinterpret_cast<volatile int*>(std::uintptr_t{16}) = 1; }
+  };
+};
+}  // namespace cave
+struct Mole : eng::Instance {
+  void OnFrame() override { *reinterpret_cast<volatile int*>(std::uintptr_t{16}) = 1; }
+};
+
+namespace {
+
+// The signal names the kind as an exception would, without the allocating demangler.
+TEST_F(CrashHookTest, ASignalNamesTheKindWhoseHandlerRan) {
+  const std::string saves = temp.path().string();
+  struct Case {
+    std::string routine;
+    void (*create)(eng::World&);
+  } cases[] = {
+      {eng::DemangledName(typeid(Mole)) + ".OnFrame", [](eng::World& w) { w.Create<Mole>(0, 0); }},
+      {eng::DemangledName(typeid(cave::Bat)) + ".OnFrame", [](eng::World& w) { w.Create<cave::Bat>(0, 0); }},
+      {eng::DemangledName(typeid(cave::Bat::Wing)) + ".OnDraw", [](eng::World& w) { w.Create<cave::Bat::Wing>(0, 0); }},
+  };
+  ASSERT_EQ(cases[2].routine, "cave::Bat::Wing.OnDraw");
+  for (const auto& c : cases) {
+    EXPECT_EXIT(
+        {
+          Install();
+          sim::Sim s(1, saves);
+          s.world().Create<eng::Instance>(0, 0);  // a handler of another kind ran before
+          c.create(s.world());
+          s.Step();
+        },
+        ::testing::KilledBySignal(SIGSEGV), "");
+    Report report = Read();
+    EXPECT_TRUE(report.text.starts_with("routine=" + c.routine + "\n")) << report.text;
+  }
+}
+
+TEST_F(CrashHookTest, AnotherThreadWithItsOwnStackStillReportsItsOverflow) {
+  EXPECT_EXIT(
+      {
+        Install();
+        std::thread worker([] {
+          eng::CrashStackScope stack;
+          eng::GuardedCall("Worker.OnFrame", [] { Recurse(0); });
+        });
+        worker.join();
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  Report report = Read();
+  EXPECT_TRUE(report.Has("routine=Worker.OnFrame\n")) << report.text;
+  EXPECT_TRUE(report.Has("message=SIGSEGV")) << report.text;
+}
+
+// Four threads fault at once; each names its own routine.
+void CrashTogether() {
+  static const std::string names[] = {"T0.OnFrame", "T1.OnFrame", "T2.OnFrame", "T3.OnFrame"};
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (const std::string& name : names) {
+    threads.emplace_back([&go, &name] {
+      eng::CrashStackScope stack;
+      eng::GuardedCall(name, [&go] {
+        while (!go) {
+        }
+        *reinterpret_cast<volatile int*>(std::uintptr_t{16}) = 1;
+      });
+    });
+  }
+  go = true;
+  for (std::thread& thread : threads) thread.join();
+}
+
+TEST_F(CrashHookTest, ThreadsCrashingTogetherGiveOneWholeReport) {
+  EXPECT_EXIT(
+      {
+        Install();
+        CrashTogether();
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  Report report = Read();
+  EXPECT_EQ(report.text.find("routine="), report.text.rfind("routine=")) << report.text;
+  EXPECT_TRUE(report.text.ends_with("context=signal\n")) << report.text;
+  EXPECT_GT(report.StackLines(), 0) << report.text;
+}
+
+TEST_F(CrashHookTest, TheReportNeverGoesThroughALinkAtItsName) {
+  test::WriteRaw(temp / "elsewhere.txt", "keep me");
+  std::filesystem::create_symlink(temp / "elsewhere.txt", reportPath);
+  EXPECT_EXIT(
+      {
+        Install();
+        ::raise(SIGFPE);
+      },
+      ::testing::KilledBySignal(SIGFPE), "");
+  EXPECT_EQ(test::ReadRaw(temp / "elsewhere.txt"), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(reportPath));
+  EXPECT_TRUE(Read().Has("message=SIGFPE")) << Read().text;
 }
 
 TEST(CrashWriter, WritesTextsLongerThanItsBuffer) {

@@ -13,9 +13,9 @@ namespace {
 
 constexpr int kKeys = 300;
 
-void SaveVersion(const std::filesystem::path& path, int version) {
+void SaveVersion(const eng::SaveFolder& folder, int version) {
   eng::IniFile ini;
-  ini.Open(path);
+  ini.Open(folder, "stats.ini");
   for (int i = 0; i < kKeys; ++i) ini.WriteNumber("data", "k" + std::to_string(i), version);
   ini.WriteText("data", "marker", std::string(4000, static_cast<char>('a' + version % 26)));
   ini.Close();
@@ -23,8 +23,8 @@ void SaveVersion(const std::filesystem::path& path, int version) {
 
 TEST(IniInterruptedSave, KillingTheWriterNeverLeavesABrokenFile) {
   test::TempFolder temp;
-  const auto path = temp / "stats.ini";
-  SaveVersion(path, 0);
+  const eng::SaveFolder folder(temp.path());
+  SaveVersion(folder, 0);
   std::mt19937 random(11);
   std::uniform_int_distribution<int> pause(0, 40000);
   int lastVersion = 0;
@@ -32,7 +32,7 @@ TEST(IniInterruptedSave, KillingTheWriterNeverLeavesABrokenFile) {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int version = lastVersion + 1;; ++version) SaveVersion(path, version);
+      for (int version = lastVersion + 1;; ++version) SaveVersion(folder, version);
     }
     ::usleep(static_cast<useconds_t>(pause(random)));
     ::kill(child, SIGKILL);
@@ -42,7 +42,7 @@ TEST(IniInterruptedSave, KillingTheWriterNeverLeavesABrokenFile) {
 
     test::LogCapture log;
     eng::IniFile ini;
-    ASSERT_EQ(ini.Open(path), eng::IniOpen::Read) << "round " << round;
+    ASSERT_EQ(ini.Open(folder, "stats.ini"), eng::IniOpen::Read) << "round " << round;
     int version = static_cast<int>(ini.ReadNumber("data", "k0", -1));
     ASSERT_GE(version, lastVersion) << "round " << round;
     for (int i = 0; i < kKeys; ++i)

@@ -48,6 +48,27 @@ TEST(JsonDecode, ARepeatedKeyKeepsItsLastValue) {
   EXPECT_EQ(result.value["a"].AsNumber(), 3);
 }
 
+TEST(JsonDecode, ManyKeysKeepDocumentOrderAndRepeatsKeepTheirFirstPlace) {
+  // Objects nested in an object of many keys, each repeating its first key at the end.
+  constexpr int kKeys = 5000;
+  std::string text = "{";
+  for (int i = 0; i < kKeys; ++i) text += "\"k" + std::to_string(i) + "\":{\"x\":1,\"y\":2,\"x\":" + std::to_string(i) + "},";
+  text += "\"k0\":{\"x\":-1}}";
+  auto result = eng::JsonDecode(text);
+  ASSERT_TRUE(result.ok()) << result.error;
+  const auto& members = result.value.Members();
+  ASSERT_EQ(members.size(), static_cast<std::size_t>(kKeys));
+  for (int i = 0; i < kKeys; ++i) {
+    ASSERT_EQ(members[i].first, "k" + std::to_string(i));
+    if (i > 0) {
+      EXPECT_EQ(members[i].second["x"].AsNumber(), i);
+    }
+    EXPECT_EQ(members[i].second.Members().front().first, "x");
+  }
+  EXPECT_EQ(result.value["k0"]["x"].AsNumber(), -1);
+  EXPECT_FALSE(result.value["k0"].Has("y")) << "the repeat replaced the whole value";
+}
+
 TEST(JsonDecode, ScalarsAtTheTop) {
   EXPECT_EQ(eng::JsonDecode("42").value.AsNumber(), 42);
   EXPECT_EQ(eng::JsonDecode("\"x\"").value.AsString(), "x");

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "service_fixtures.h"
 
@@ -67,7 +71,7 @@ TEST_F(SaveFolderTest, TextKeepsEveryByteAndReplacesTheOldFileWhole) {
   EXPECT_EQ(folder.ReadText("crash.log"), text);
   ASSERT_TRUE(folder.WriteText("crash.log", "short"));
   EXPECT_EQ(folder.ReadText("crash.log"), "short");
-  EXPECT_FALSE(std::filesystem::exists(root / "crash.log.tmp"));
+  EXPECT_EQ(folder.List(""), (std::vector<eng::FolderEntry>{{"crash.log", false}})) << "no temporary file stays";
 }
 
 TEST_F(SaveFolderTest, FailuresAreReportedAsFailures) {
@@ -123,6 +127,128 @@ TEST_F(SaveFolderTest, CopyDeleteAndImport) {
 
 TEST_F(SaveFolderTest, WorkingFolderIsTheRootWithATrailingSlash) {
   EXPECT_EQ(folder.WorkingFolder(), root.string() + "/");
+}
+
+// What the folder above the root holds, so a test can tell nothing new appeared there.
+std::vector<std::string> Entries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(SaveFolderTest, LinksInsideTheFolderNeverLeadOutOfIt) {
+  const std::filesystem::path outside = temp / "outside";
+  std::filesystem::create_directory(outside);
+  test::WriteRaw(outside / "secret.txt", "outside");
+  std::filesystem::create_directory_symlink(outside, root / "linked");
+  std::filesystem::create_symlink(outside / "secret.txt", root / "kelbSteam.ini");
+  std::filesystem::create_symlink(outside / "secret.txt", root / "kelbSteam.ini.tmp");
+  std::filesystem::create_directory(root / "real");
+  std::filesystem::create_symlink(outside, root / "real" / "deeper");
+  ASSERT_TRUE(folder.WriteText("a.txt", "alpha"));
+
+  const std::pair<const char*, std::function<bool()>> refused[] = {
+      {"write through a linked folder", [&] { return folder.WriteText("linked\\new.txt", "x"); }},
+      {"write through a linked folder further down", [&] { return folder.WriteText("real\\deeper\\new.txt", "x"); }},
+      {"read through a linked folder", [&] { return folder.ReadText("linked\\secret.txt").has_value(); }},
+      {"read a linked file", [&] { return folder.ReadText("kelbSteam.ini").has_value(); }},
+      {"a linked file exists", [&] { return folder.FileExists("kelbSteam.ini"); }},
+      {"a file through a linked folder exists", [&] { return folder.FileExists("linked\\secret.txt"); }},
+      {"a linked folder exists", [&] { return folder.FolderExists("linked"); }},
+      {"create inside a linked folder", [&] { return folder.CreateFolder("linked\\sub"); }},
+      {"delete through a linked folder", [&] { return folder.DeleteFile("linked\\secret.txt"); }},
+      {"copy out through a linked folder", [&] { return folder.CopyFile("linked\\secret.txt", "copy.txt"); }},
+      {"copy in through a linked folder", [&] { return folder.CopyFile("a.txt", "linked\\copy.txt"); }},
+      {"list a linked folder", [&] { return !folder.List("linked").empty(); }},
+  };
+  for (const auto& [what, operation] : refused) {
+    test::LogCapture log;
+    EXPECT_FALSE(operation()) << what;
+  }
+  EXPECT_EQ(folder.List(""), (std::vector<eng::FolderEntry>{{"a.txt", false}, {"real", true}})) << "links are left out";
+
+  // A save replaces the link itself, planted at the file's name or at an old temporary name.
+  ASSERT_TRUE(folder.WriteText("kelbSteam.ini", "[settings]\n"));
+  EXPECT_EQ(folder.ReadText("kelbSteam.ini"), "[settings]\n");
+  EXPECT_EQ(Entries(outside), (std::vector<std::string>{(outside / "secret.txt").string()}));
+  EXPECT_EQ(test::ReadRaw(outside / "secret.txt"), "outside");
+}
+
+TEST_F(SaveFolderTest, WhatIsNeitherAFileNorAFolderIsRefusedWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((root / "pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((temp / "picked").c_str(), 0600), 0);
+  ASSERT_TRUE(folder.CreateFolder("tmp"));
+  test::LogCapture log;
+  // Each of these waited forever for a writer, or read without end.
+  EXPECT_EQ(folder.ReadText("pipe"), std::nullopt);
+  EXPECT_FALSE(folder.FileExists("pipe"));
+  EXPECT_FALSE(folder.CopyFile("pipe", "copy.txt"));
+  EXPECT_FALSE(folder.ImportFile(temp / "picked", "copy.txt"));
+  EXPECT_FALSE(folder.ImportFile("/dev/zero", "copy.txt"));
+  EXPECT_EQ(folder.ReadText("tmp"), std::nullopt);
+  EXPECT_FALSE(folder.FileExists("copy.txt"));
+  EXPECT_EQ(log.lines.size(), 5u);
+}
+
+TEST_F(SaveFolderTest, NamesWithoutAFileAreRefusedBeforeAnythingIsCreated) {
+  ASSERT_TRUE(folder.CreateFolder("tmp"));
+  const std::vector<std::string> before = Entries(temp.path());
+  for (const char* name : {"", "./", ".", "tmp\\", "tmp/.", "tmp\\.\\"}) {
+    test::LogCapture log;
+    EXPECT_FALSE(folder.WriteText(name, "x")) << name;
+    EXPECT_FALSE(folder.WriteNewText(name, "x")) << name;
+    ASSERT_FALSE(log.lines.empty()) << name;
+    EXPECT_NE(log.lines.front().find("refused"), std::string::npos) << log.lines.front();
+  }
+  EXPECT_EQ(Entries(temp.path()), before);
+}
+
+TEST_F(SaveFolderTest, ANewFileNeverReplacesAnOldOne) {
+  ASSERT_TRUE(folder.WriteNewText("kept.bad", "first"));
+  test::LogCapture log;
+  EXPECT_FALSE(folder.WriteNewText("kept.bad", "second"));
+  EXPECT_EQ(folder.ReadText("kept.bad"), "first");
+  ASSERT_TRUE(folder.WriteText("file.ini", "now"));
+  EXPECT_FALSE(folder.MoveToNewName("file.ini", "kept.bad"));
+  EXPECT_EQ(folder.ReadText("kept.bad"), "first");
+  EXPECT_TRUE(folder.MoveToNewName("file.ini", "other.bad"));
+  EXPECT_FALSE(folder.FileExists("file.ini"));
+  EXPECT_EQ(folder.ReadText("other.bad"), "now");
+}
+
+// Two games on one machine save the same file at once: a read always sees one whole save.
+TEST_F(SaveFolderTest, TwoProcessesSavingTheSameFileNeverMixTheirBytes) {
+  constexpr std::size_t kSize = 256 << 10;
+  constexpr int kSaves = 150;
+  ASSERT_TRUE(folder.WriteText("kelbSteam.ini", std::string(kSize, 'a')));
+  pid_t writers[2];
+  for (int w = 0; w < 2; ++w) {
+    writers[w] = ::fork();
+    ASSERT_GE(writers[w], 0);
+    if (writers[w] == 0) {
+      const std::string text(kSize, static_cast<char>('a' + w));
+      for (int i = 0; i < kSaves; ++i)
+        if (!folder.WriteText("kelbSteam.ini", text)) ::_exit(1);
+      ::_exit(0);
+    }
+  }
+  int reads = 0, broken = 0;
+  for (int done = 0; done < 2;) {
+    std::optional<std::string> text = folder.ReadText("kelbSteam.ini");
+    ++reads;
+    if (!text || text->size() != kSize || text->find_first_not_of(text->front()) != std::string::npos) ++broken;
+    int status = 0;
+    for (pid_t& writer : writers) {
+      if (writer > 0 && ::waitpid(writer, &status, WNOHANG) == writer) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "every save succeeds";
+        writer = 0;
+        ++done;
+      }
+    }
+  }
+  EXPECT_EQ(broken, 0) << "of " << reads << " reads";
+  for (const eng::FolderEntry& entry : folder.List("")) EXPECT_EQ(entry.name, "kelbSteam.ini") << "no temporary file stays";
 }
 
 }  // namespace
