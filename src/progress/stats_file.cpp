@@ -13,9 +13,7 @@ constexpr double kMaxTotal = 1e12;
 
 bool OpenStatsFile(eng::IniFile& ini) {
   if (!eng::CurrentWorld()) return false;
-  const std::optional<std::filesystem::path> path = GameSaveFolder().PathOf(kStatsFileName);
-  if (!path) return false;
-  ini.Open(*path);
+  ini.Open(GameSaveFolder(), kStatsFileName);
   return true;
 }
 

@@ -98,7 +98,7 @@ inline double Total(const std::string& key) { return eng::First<StatsManager>()-
 // A number from a file of the save folder, as the next start would read it.
 inline double FileNumber(const std::filesystem::path& path, const std::string& section, const std::string& key) {
   eng::IniFile ini;
-  ini.Open(path);
+  ini.Open(eng::SaveFolder(path.parent_path()), path.filename().string());
   return ini.ReadNumber(section, key, -1);
 }
 

@@ -170,8 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Merge, AFailedSaveIsReportedAndWrittenAtTheNextMerge) {
   sim::GameSim game;
   fight::Enter(game, "classic", "levelForest");
-  // A folder where the temporary file must go: the write fails as a full disk would.
-  const std::filesystem::path blocker = std::filesystem::path(game.saveFolder()) / "stats.ini.tmp";
+  // A folder where the file must go: the write fails as a full disk would.
+  const std::filesystem::path blocker = std::filesystem::path(game.saveFolder()) / kStatsFileName;
   std::filesystem::create_directory(blocker);
   fight::Kill(7);
   EXPECT_FALSE(SaveSteamStats(false));
