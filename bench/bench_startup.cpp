@@ -53,6 +53,12 @@ std::map<std::string, std::vector<double>>& StepEnds() {
   return ends;
 }
 
+// Milliseconds each rendering of the effects or the music took.
+std::map<bool, std::vector<double>>& RenderTimes() {
+  static std::map<bool, std::vector<double>> times;
+  return times;
+}
+
 // Launches this program again as the game and reads its step lines; false when it failed.
 bool LaunchAndRead(std::map<std::string, double>& endsMs) {
   int out[2];
@@ -121,6 +127,7 @@ void RenderKind(benchmark::State& state, bool music, double goalMs) {
   const eng::SoundRegistry sounds = GameSounds();
   std::size_t samples = 0;
   for (auto _ : state) {
+    const long long start = NowMicros();
     samples = 0;
     for (int id = 0; id < sounds.Count(); ++id) {
       const eng::SoundRecipe& recipe = sounds.Get(id)->recipe;
@@ -129,6 +136,7 @@ void RenderKind(benchmark::State& state, bool music, double goalMs) {
       samples += pcm.samples.size();
       benchmark::DoNotOptimize(pcm.samples.data());
     }
+    RenderTimes()[music].push_back((NowMicros() - start) / 1000.0);
   }
   state.counters["seconds_of_sound"] = static_cast<double>(samples) / eng::kSampleRate;
   state.counters["goal_ms"] = goalMs;
@@ -145,7 +153,7 @@ double Median(std::vector<double> values) {
 
 void PrintSteps() {
   if (StepEnds().empty()) return;
-  std::printf("\nLaunch to first frame, median of %zu launches (ms since launch; the sounds render beside):\n",
+  std::printf("\nLaunch to first frame, median of %zu launches (ms since launch):\n",
               StepEnds()["first frame"].size());
   std::printf("  %-20s %8s %8s\n", "step", "ends at", "takes");
   double previous = 0;
@@ -156,6 +164,12 @@ void PrintSteps() {
     if (std::string_view(step) == "first frame") std::printf("   goal: ends before %.0f", kFirstFrameGoalMs);
     std::printf("\n");
     previous = end;
+  }
+  // The synthesis step only starts the rendering threads; this is what they then take.
+  for (const auto& [music, goal] : {std::pair{false, kEffectsGoalMs}, std::pair{true, kMusicGoalMs}}) {
+    if (RenderTimes()[music].empty()) continue;
+    std::printf("  beside: %-12s %8s %8.1f   goal: under %.0f\n", music ? "music" : "effects", "",
+                Median(RenderTimes()[music]), goal);
   }
   std::fflush(stdout);
 }

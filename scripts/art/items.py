@@ -158,34 +158,40 @@ def sword(length=70, width=12, gold=False, gem=None):
     return blade, hilt
 
 
+# Each weapon: what it is, its drawing, and how big it is drawn about its grip (a thrown cleaver
+# is hand-sized, a sledgehammer long).
 WEAPONS = {
-    "sprite_axe_new": ("A cleaver, the wolves' thrown axe.", cleaver),
-    "sprite_axe_rig": ("A hatchet of the default pair.", hatchet),
-    "sprite_rig_axe": ("The woodcutter's big axe.", big_axe),
-    "sprite_pogo": ("A pogo stick held as a club.", pogo),
-    "sprite_chainsaw": ("A running chainsaw.", chainsaw),
-    "sprite_chainsaw_swingable": ("A chainsaw swung as a club.", lambda: chainsaw(running=False)),
-    "sprite_weapon_pirate_sword": ("A pirate's scimitar.", scimitar),
-    "sprite_weapon_baton": ("A police baton.", baton),
-    "sprite_weapon_hammer": ("A sledgehammer.", hammer),
-    "sprite_weapon_stick": ("The top-hat wolf's cane.", cane),
-    "sprite_weapon_fish": ("A fish, held by the tail.", fish),
-    "sprite_weapon_purse": ("The lady's purse.", purse),
-    "sprite_weapon_telescope": ("The captain's telescope.", telescope),
-    "sprite_rig_basket": ("Granny's basket.", basket),
-    "sprite_rig_ball": ("A football.", football),
-    "sprite_rig_pokeball": ("A trainer's ball.", pokeball),
-    "sprite_skater_hat": ("The skater's cap, thrown.", skater_cap),
-    "sprite_rig_rpg": ("A rocket launcher.", rocket_launcher),
-    "sprite_rig_sword_test": ("A plain sword.", sword),
-    "sprite_rig_big_sword": ("A big broad sword.", lambda: sword(length=82, width=22)),
-    "hero_sword": ("A hero's golden sword.", lambda: sword(length=76, width=14, gold=True, gem="#4A90D9")),
+    "sprite_axe_new": ("A cleaver, the wolves' thrown axe.", cleaver, 0.6),
+    "sprite_axe_rig": ("A hatchet of the default pair.", hatchet, 0.75),
+    "sprite_rig_axe": ("The woodcutter's big axe.", big_axe, 1.0),
+    "sprite_pogo": ("A pogo stick held as a club.", pogo, 1.0),
+    "sprite_chainsaw": ("A running chainsaw.", chainsaw, 0.85),
+    "sprite_chainsaw_swingable": ("A chainsaw swung as a club.", lambda: chainsaw(running=False), 0.85),
+    "sprite_weapon_pirate_sword": ("A pirate's scimitar.", scimitar, 0.85),
+    "sprite_weapon_baton": ("A police baton.", baton, 0.7),
+    "sprite_weapon_hammer": ("A sledgehammer.", hammer, 0.9),
+    "sprite_weapon_stick": ("The top-hat wolf's cane.", cane, 0.85),
+    "sprite_weapon_fish": ("A fish, held by the tail.", fish, 0.7),
+    "sprite_weapon_purse": ("The lady's purse.", purse, 0.6),
+    "sprite_weapon_telescope": ("The captain's telescope.", telescope, 0.7),
+    "sprite_rig_basket": ("Granny's basket.", basket, 0.8),
+    "sprite_rig_ball": ("A football.", football, 0.8),
+    "sprite_rig_pokeball": ("A trainer's ball.", pokeball, 0.7),
+    "sprite_skater_hat": ("The skater's cap, thrown.", skater_cap, 0.7),
+    "sprite_rig_rpg": ("A rocket launcher.", rocket_launcher, 1.0),
+    "sprite_rig_sword_test": ("A plain sword.", sword, 0.85),
+    "sprite_rig_big_sword": ("A big broad sword.", lambda: sword(length=82, width=22), 1.0),
+    "hero_sword": ("A hero's golden sword.", lambda: sword(length=76, width=14, gold=True, gem="#4A90D9"), 0.9),
 }
 
 
-def whole(drawer):
+def at_grip(shapes, size):
+    return [group(shapes, f"translate(64 96) scale({f(size)}) translate(-64 -96)")] if size != 1 else shapes
+
+
+def whole(drawer, size=1.0):
     head, grip = drawer()
-    return grip + head
+    return at_grip(grip + head, size)
 
 
 def centred(shapes, at, scale=1.0, angle=0):
@@ -198,22 +204,36 @@ def splinters(x, y, colour):
     return [poly([(x - 6, y), (x - 3, y - 6), (x, y - 1), (x + 3, y - 7), (x + 6, y)], colour, line=2.5)]
 
 
-# Pieces: the part, its centre in the weapon frame, a scale and a turn to fit 64 x 64.
+# Pieces: the weapon it breaks off, the part, its centre in the weapon frame, the most it may be
+# scaled to fit 64 x 64, and a turn.
 PIECES = {
-    "sprite_axe_head": ("The big axe's head, broken off.", lambda: big_axe()[0] + handle(44, 62, width=10), (78, 34), 0.9, 0),
-    "sprite_axe_handle": ("The big axe's handle, snapped.", lambda: handle(62, 122, width=10) + splinters(64, 64, WOOD), (64, 92), 0.8, 45),
-    "pogo_head": ("The pogo stick's spring end.", lambda: pogo()[0], (64, 34), 0.9, 0),
-    "pogo_handle": ("The pogo stick's handlebar end.", lambda: pogo()[1] + splinters(64, 60, STEEL), (64, 82), 0.9, 0),
-    "sprite_chainsaw_blade": ("The chainsaw's bar, torn loose.", lambda: chainsaw(False)[0], (64, 40), 0.75, 45),
-    "sprite_chainsaw_handle": ("The chainsaw's motor and handle.", lambda: chainsaw(False)[1], (66, 96), 0.9, 0),
-    "sprite_scimitar_blade": ("The scimitar's blade, snapped.", lambda: scimitar()[0], (70, 42), 0.8, 30),
-    "sprite_scimitar_handle": ("The scimitar's hilt.", lambda: scimitar()[1] + splinters(64, 80, STEEL), (64, 96), 1.0, 0),
-    "baton_head": ("The baton's far end.", lambda: baton()[0] + splinters(64, 66, DARK), (64, 38), 0.85, 45),
-    "baton_handle": ("The baton's grip.", lambda: baton()[1] + splinters(64, 62, DARK), (68, 88), 0.85, 45),
-    "hammer_head": ("The sledgehammer's head.", lambda: hammer()[0] + handle(40, 52, width=10), (64, 30), 0.9, 0),
-    "hammer_handle": ("The sledgehammer's handle.", lambda: handle(52, 120, width=10) + splinters(64, 54, WOOD), (64, 86), 0.8, 45),
-    "stick_head": ("The cane's tip.", lambda: cane()[0] + splinters(64, 64, DARK), (64, 36), 0.85, 45),
-    "stick_handle": ("The cane's crook.", lambda: cane()[1] + splinters(64, 62, DARK), (74, 90), 1.0, 0),
+    "sprite_axe_head": ("The big axe's head, broken off.", "sprite_rig_axe",
+        lambda: big_axe()[0] + handle(44, 62, width=10), (78, 34), 0.9, 0),
+    "sprite_axe_handle": ("The big axe's handle, snapped.", "sprite_rig_axe",
+        lambda: handle(62, 122, width=10) + splinters(64, 64, WOOD), (64, 92), 0.8, 45),
+    "pogo_head": ("The pogo stick's spring end.", "sprite_pogo", lambda: pogo()[0], (64, 34), 0.9, 0),
+    "pogo_handle": ("The pogo stick's handlebar end.", "sprite_pogo",
+        lambda: pogo()[1] + splinters(64, 60, STEEL), (64, 82), 0.9, 0),
+    "sprite_chainsaw_blade": ("The chainsaw's bar, torn loose.", "sprite_chainsaw",
+        lambda: chainsaw(False)[0], (64, 40), 0.75, 45),
+    "sprite_chainsaw_handle": ("The chainsaw's motor and handle.", "sprite_chainsaw",
+        lambda: chainsaw(False)[1], (66, 96), 0.9, 0),
+    "sprite_scimitar_blade": ("The scimitar's blade, snapped.", "sprite_weapon_pirate_sword",
+        lambda: scimitar()[0], (70, 42), 0.8, 30),
+    "sprite_scimitar_handle": ("The scimitar's hilt.", "sprite_weapon_pirate_sword",
+        lambda: scimitar()[1] + splinters(64, 80, STEEL), (64, 96), 1.0, 0),
+    "baton_head": ("The baton's far end.", "sprite_weapon_baton",
+        lambda: baton()[0] + splinters(64, 66, DARK), (64, 38), 0.85, 45),
+    "baton_handle": ("The baton's grip.", "sprite_weapon_baton",
+        lambda: baton()[1] + splinters(64, 62, DARK), (68, 88), 0.85, 45),
+    "hammer_head": ("The sledgehammer's head.", "sprite_weapon_hammer",
+        lambda: hammer()[0] + handle(40, 52, width=10), (64, 30), 0.9, 0),
+    "hammer_handle": ("The sledgehammer's handle.", "sprite_weapon_hammer",
+        lambda: handle(52, 120, width=10) + splinters(64, 54, WOOD), (64, 86), 0.8, 45),
+    "stick_head": ("The cane's tip.", "sprite_weapon_stick",
+        lambda: cane()[0] + splinters(64, 64, DARK), (64, 36), 0.85, 45),
+    "stick_handle": ("The cane's crook.", "sprite_weapon_stick",
+        lambda: cane()[1] + splinters(64, 62, DARK), (74, 90), 1.0, 0),
 }
 
 
@@ -228,17 +248,17 @@ def skate_half(side):
 
 # Each stuck item with the height (in its weapon frame) where its head meets its handle.
 STUCK = {
-    "stuck_axe": ("A cleaver stuck in a wolf.", cleaver, 60),
-    "stuck_pogo": ("A pogo stick stuck in a wolf.", pogo, 58),
-    "stuck_chainsaw": ("A chainsaw stuck in a wolf.", lambda: chainsaw(False), 74),
-    "stuck_sword": ("A scimitar stuck in a wolf.", scimitar, 78),
+    "stuck_axe": ("A cleaver stuck in a wolf.", "sprite_axe_new", 60),
+    "stuck_pogo": ("A pogo stick stuck in a wolf.", "sprite_pogo", 58),
+    "stuck_chainsaw": ("A chainsaw stuck in a wolf.", "sprite_chainsaw_swingable", 74),
+    "stuck_sword": ("A scimitar stuck in a wolf.", "sprite_weapon_pirate_sword", 78),
 }
 
 
-def stuck(drawer, joint):
+def stuck(drawer, joint, size):
     """Head down and sunk at the origin: whole, then only the handle with the wound."""
     head, grip = drawer()
-    turn = f"translate(64 96) rotate(180) translate(-64 {-joint})"
+    turn = f"translate(64 96) scale({f(size)}) rotate(180) translate(-64 {-joint})"
     wound = [ellipse((64, 96), 12, 5, DECAL, line=0), circle((54, 104), 2.5, BLOOD, line=1.5), circle((76, 102), 2, BLOOD, line=1.5)]
     return [[group(grip + head, turn)], [group(grip, turn)] + wound]
 
@@ -285,14 +305,17 @@ def icons():
 
 if __name__ == "__main__":
     art = "assets/art/"
-    for name, (comment, drawer) in WEAPONS.items():
-        write(f"{art}{name}.svg", strip([whole(drawer)], 128, 128, comment + " Grip on the origin."))
-    for name, (comment, part, at, scale, angle) in PIECES.items():
-        write(f"{art}{name}.svg", strip([centred(part(), at, scale, angle)], 64, 64, comment))
+    for name, (comment, drawer, size) in WEAPONS.items():
+        write(f"{art}{name}.svg", strip([whole(drawer, size)], 128, 128, comment + " Grip on the origin."))
+    for name, (comment, weapon, part, at, fit, angle) in PIECES.items():
+        # A piece is as big as it is in its weapon, unless that would not fit its frame.
+        size = min(fit, WEAPONS[weapon][2])
+        write(f"{art}{name}.svg", strip([centred(part(), at, size, angle)], 64, 64, comment))
     write(art + "sprite_broken_skate1.svg", strip([skate_half(0)], 64, 64, "The front half of a broken skateboard."))
     write(art + "sprite_broken_skate2.svg", strip([skate_half(1)], 64, 64, "The back half of a broken skateboard."))
-    for name, (comment, drawer, joint) in STUCK.items():
-        write(f"{art}{name}.svg", strip(stuck(drawer, joint), 128, 128, comment))
+    for name, (comment, weapon, joint) in STUCK.items():
+        _, drawer, size = WEAPONS[weapon]
+        write(f"{art}{name}.svg", strip(stuck(drawer, joint, size), 128, 128, comment))
     write(art + "sprite_hat_drops.svg", strip(hat_drops(), 192, 192, "Hats knocked off, flying."))
     write(art + "sprite_bomb.svg", strip([bomb(i) for i in range(12)], 64, 64, "A parrot's bomb, its fuse burning down."))
     write(art + "sprite_bomb_sparkle.svg", strip([sparkle()], 32, 32, "The fuse's sparkle."))

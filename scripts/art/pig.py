@@ -114,7 +114,7 @@ def stand(bob=0, **kw):
 
 def crouch(**kw):
     """Low on bent legs, head down: the ducking shape (top of the head near y = 88)."""
-    base = Pose(body=(90, 130), tilt=10, head=rot((30, -12), -10), squash=0.75, fh=(142, 130), bh=(132, 136),
+    base = Pose(body=(90, 130), tilt=10, head=rot((30, -12), -10), squash=0.75, fh=(128, 150), bh=(116, 152),
                 ff=(114, GROUND - 5), bf=(70, GROUND - 5), face="fierce", ears="back")
     return replace(base, **kw)
 
@@ -135,8 +135,10 @@ def main_sheet():
                  lines=[((96, 78), (132, 78)), ((100, 94), (136, 94))])
     p[4] = stand(tilt=-6, fh=(146, 68), bh=(110, 100), face="shout", arcs=[((118, 100), 38, 40, -50, 14)])
     # A turned strike: spun round, the back swings through with a backhand.
-    p[5] = stand(tilt=-14, head=(4, -44), fh=(160, 72), bh=(78, 106), ff=(108, GROUND - 5), bf=(70, GROUND - 5),
-                 face="fierce", arcs=[((100, 96), 54, 200, 330, 16)])
+    # Drawn facing away and mirrored: the pig shows its back and tail to the foe while the
+    # swinging hoof whips round behind it.
+    p[5] = stand(tilt=-12, head=(2, -44), head_tilt=-16, fh=(34, 74), bh=(108, 112), ff=(112, GROUND - 5),
+                 bf=(76, GROUND - 5), face="fierce", arcs=[((90, 96), 56, 210, 340, 16)])
     # Rising and falling.
     up = [((70, 126), (70, 150)), ((124, 128), (124, 150))]
     p[6] = air(body=(94, 100), fh=(126, 40), bh=(108, 44), ff=(112, 134), bf=(80, 128), face="joy",
@@ -195,8 +197,10 @@ def main_sheet():
     p[34] = air(body=(96, 86), fh=(120, 104), bh=(108, 108), ff=(110, 118), bf=(90, 120), face="fierce",
                 spin=-140, arcs=[((96, 84), 52, 100, 300, 12)])
     frames = []
+    turned = {5}
     for i in range(35):
-        frames.append(pig(p.get(i, stand())))
+        shapes = pig(p.get(i, stand()))
+        frames.append([group(shapes, "translate(192 0) scale(-1 1)")] if i in turned else shapes)
     return frames
 
 
@@ -213,7 +217,7 @@ def taunt():
 
 
 def duck():
-    return [pig(crouch(body=(90, 130 + b), fh=(140, 140 + b), bh=(128, 144 + b)))
+    return [pig(crouch(body=(90, 130 + b), fh=(128, 150 + b), bh=(116, 152 + b)))
             for b in (0, 1, 2, 1)]
 
 

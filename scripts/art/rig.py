@@ -10,13 +10,14 @@ Run from the repository root: python3 scripts/art/rig.py
 from types import SimpleNamespace
 
 import wolf
-from svgkit import OUTLINE, circle, ellipse, group, limb, path, poly, strip, write, f
-from wolf import FUR, SHADE, PALE, BLOOD, STAR
+from svgkit import OUTLINE, circle, ellipse, group, limb, path, poly, strip, write
+from wolf import FUR, SHADE, PALE, STAR
 
 C = (96, 96)
 TORSO = (96, 96, 20, 26)          # centre and radii of the torso, in the core's frame
 HEAD_SCALE = 0.8                  # the sprite wolf's head drawer, brought to a 20 px skull
-LEG_TIP, HAND_AT = 20, 20         # root to sole, shoulder to glove
+HAND_AT = 20                      # shoulder to glove, where a weapon is held
+BRUISE = "#8E5BA8"
 
 
 def band(y0, y1, grow=0, steps=10):
@@ -48,9 +49,9 @@ def core(frame):
          path(f"M{cx - rx + 1} {cy + 4} A{rx} {ry} 0 0 0 {cx + 4} {cy + ry - 1} A{rx + 4} {ry + 4} 0 0 1 {cx - rx + 1} {cy + 4} Z",
               fill=SHADE, line=0)]
     if frame == 8:
-        # A finished-off torso: a gash and a spatter.
-        s += [path("M84 86 L106 104 M104 84 L88 106", line=7, colour=BLOOD), path("M84 86 L106 104 M104 84 L88 106", line=2),
-              circle((110, 80), 3, BLOOD, line=2), circle((78, 110), 2.5, BLOOD, line=2)]
+        # A finished-off torso: a dark bruise and a star, so it reads the same in family-safe play.
+        s += [ellipse((92, 96), 11, 9, BRUISE, line=0, extra='fill-opacity="0.8"'),
+              path("M86 90 L98 102 M98 90 L86 102", line=3)] + wolf.stars((96, 96), r=16, n=2)
     return s
 
 
@@ -61,8 +62,6 @@ def torso_front():
     return [path(front + f" Q{cx - 2} {cy + 6} {cx} {cy - ry + 8} Z", fill=FUR, line=0),
             ellipse((cx + 8, cy + 4), 10, 17, PALE, line=0), path(front, line=4)]
 
-
-BRUISE = "#8E5BA8"
 
 
 def head(frame):

@@ -188,6 +188,12 @@ def main_poses():
     return [p.get(i, stand()) for i in range(17)]
 
 
+def wrecking_rider():
+    """Hanging on with both paws over its head, feet dangling, grinning."""
+    return wolf(stand(body=(88, 104), tilt=-4, face="joy", tongue=True, fh=(104, 24), bh=(92, 26),
+                      ff=(100, 150), bf=(80, 152)))
+
+
 def lying(blood):
     """On its back, paws in the air; the body rests on the ground line."""
     base = Pose(body=(96, 145), tilt=-90, head=(4, -42), face="dead", tongue=True, fh=(76, 104), bh=(88, 108),
@@ -274,4 +280,5 @@ if __name__ == "__main__":
     write(art + "wolf_jumpy.svg", strip(dance(), 192, 192, "A wolf's victory dance."))
     write(art + "wolf_hugging.svg", strip(hugging(), 192, 192, "The small hugging wolf: hops, leaps and clings."))
     write(art + "wolf_pogo.svg", strip(pogo(), 192, 192, "A wolf bouncing on its pogo stick."))
+    write(art + "wolf_wrecking_rider.svg", strip([wrecking_rider()], 192, 192, "A wolf riding the wrecking ball."))
     write(art + "enemy_bat.svg", strip(bat(), 128, 128, "A bat flapping."))

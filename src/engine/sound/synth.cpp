@@ -16,13 +16,38 @@ float LowpassCoefficient(double cutoffHz) {
   return static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate));
 }
 
-double Sweep(double from, double to, double u) { return from * std::pow(to / from, u); }
-
 constexpr std::size_t kSilentSamples = kSampleRate / 100;
 
 std::size_t EffectSampleCount(const SoundRecipe& r) {
   return static_cast<std::size_t>(std::lround(r.durationMs * kSampleRate / 1000.0));
 }
+
+// Attack-decay-sustain-release level over a sound lasting `duration` seconds, the recipe's times
+// turned into seconds once.
+class Envelope {
+ public:
+  Envelope(const SoundRecipe& r, double duration)
+      : attack_(r.attackMs / 1000.0),
+        decay_(r.decayMs / 1000.0),
+        release_(std::min<double>(r.releaseMs / 1000.0, duration)),
+        sustain_(r.sustain),
+        duration_(duration) {}
+
+  float At(double t) const {
+    double level;
+    if (t < attack_) level = t / attack_;
+    else if (t < attack_ + decay_) level = 1 - (1 - sustain_) * (t - attack_) / decay_;
+    else level = sustain_;
+    const double untilEnd = duration_ - t;
+    if (untilEnd < release_) level *= std::max(0.0, untilEnd / release_);
+    return static_cast<float>(level);
+  }
+
+ private:
+  double attack_, decay_, release_;
+  float sustain_;
+  double duration_;
+};
 
 }  // namespace
 
@@ -47,18 +72,6 @@ float WaveAt(Waveform wave, double phase) {
   return 0;
 }
 
-float EnvelopeAt(const SoundRecipe& r, double t, double duration) {
-  const double attack = r.attackMs / 1000.0, decay = r.decayMs / 1000.0;
-  const double release = std::min<double>(r.releaseMs / 1000.0, duration);
-  double level;
-  if (t < attack) level = t / attack;
-  else if (t < attack + decay) level = 1 - (1 - r.sustain) * (t - attack) / decay;
-  else level = r.sustain;
-  const double untilEnd = duration - t;
-  if (untilEnd < release) level *= std::max(0.0, untilEnd / release);
-  return static_cast<float>(level);
-}
-
 Pcm SynthesizeEffect(const SoundRecipe& r) {
   if (r.kind == SoundKind::Silent) return Pcm{std::vector<std::int16_t>(kSilentSamples, 0)};
   const std::size_t count = EffectSampleCount(r);
@@ -70,20 +83,23 @@ Pcm SynthesizeEffect(const SoundRecipe& r) {
   // A noise wave with a noise share below 1 keeps the rest as a sine at the swept pitch (a thump).
   const float noiseShare = r.wave == Waveform::Noise && r.noiseMix == 0 ? 1.0f : r.noiseMix;
   const Waveform shape = r.wave == Waveform::Noise ? Waveform::Sine : r.wave;
-  // The sweep is exponential, so each sample's pitch is the one before times a constant.
-  const double sweepStep = count > 0 ? std::pow(static_cast<double>(r.freqEnd) / r.freqStart, 1.0 / count) : 1.0;
+  // Sweeps are exponential, so each sample's value is the one before times a constant.
+  auto sweepStep = [count](double from, double to) { return count > 0 ? std::pow(to / from, 1.0 / count) : 1.0; };
+  const double freqStep = sweepStep(r.freqStart, r.freqEnd);
   double sweptFreq = r.freqStart;
   const float lowpassEnd = r.lowpassEnd > 0 ? r.lowpassEnd : r.lowpassStart;
   const bool lowpassSwept = lowpassEnd != r.lowpassStart;
+  const double cutoffStep = lowpassSwept ? sweepStep(r.lowpassStart, lowpassEnd) : 1.0;
+  double cutoff = r.lowpassStart;
   const float lowpassFixed = r.lowpassStart > 0 ? LowpassCoefficient(r.lowpassStart) : 0;
   const float highpassKeep = r.highpass > 0 ? 1 - LowpassCoefficient(r.highpass) : 0;
   float lowpassed = 0, highpassIn = 0, highpassOut = 0;
   std::size_t arpeggioStep = 0;
   double arpeggioRatio = r.arpeggio.empty() ? 1.0 : std::exp2(r.arpeggio[0] / 12.0);
+  const Envelope envelope(r, duration);
   std::vector<float> signal(count);
-  for (std::size_t i = 0; i < count; ++i, sweptFreq *= sweepStep) {
+  for (std::size_t i = 0; i < count; ++i, sweptFreq *= freqStep, cutoff *= cutoffStep) {
     const double t = static_cast<double>(i) / kSampleRate;
-    const double u = duration > 0 ? t / duration : 0;
     double freq = sweptFreq;
     if (!r.arpeggio.empty()) {
       const auto step = std::min(static_cast<std::size_t>(t * 1000 / r.arpeggioStepMs), r.arpeggio.size() - 1);
@@ -104,7 +120,7 @@ Pcm SynthesizeEffect(const SoundRecipe& r) {
     }
     if (noiseShare > 0) s += noise.Next() * noiseShare;
     if (r.lowpassStart > 0) {
-      lowpassed += (lowpassSwept ? LowpassCoefficient(Sweep(r.lowpassStart, lowpassEnd, u)) : lowpassFixed) * (s - lowpassed);
+      lowpassed += (lowpassSwept ? LowpassCoefficient(cutoff) : lowpassFixed) * (s - lowpassed);
       s = lowpassed;
     }
     if (r.highpass > 0) {
@@ -112,7 +128,7 @@ Pcm SynthesizeEffect(const SoundRecipe& r) {
       highpassIn = s;
       s = highpassOut;
     }
-    signal[i] = s * EnvelopeAt(r, t, duration);
+    signal[i] = s * envelope.At(t);
   }
   return ToPcm(signal, r.peak);
 }

@@ -30,7 +30,4 @@ Pcm RenderRecipe(const SoundRecipe& recipe);
 // How many samples RenderRecipe gives for the recipe, known without rendering it.
 std::size_t RenderedSampleCount(const SoundRecipe& recipe);
 
-// Attack-decay-sustain-release level at `t` seconds of a sound lasting `duration` seconds.
-float EnvelopeAt(const SoundRecipe& recipe, double t, double duration);
-
 }  // namespace eng

@@ -27,14 +27,16 @@ struct Group {
   std::vector<const char*> sprites;
   int ground;
   std::vector<Outfit> dressed;
+  int columns = 8;  // fewer for the fighters, so a person sees them near full size
 };
 const Group kGroups[] = {
     {"pig",
      {"pig_default_base", "pig_default_idle", "pig_default_taunt", "pig_default_duck", "pig_default_dead",
       "strike_swoosh", "sprite_strike_vertical"},
      64,
-     {}},
-    {"wolves", {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "enemy_bat"}, 70, {}},
+     {},
+     6},
+    {"wolves", {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "wolf_wrecking_rider", "enemy_bat"}, 70, {}, 6},
     {"rig",
      {"rig_core", "rig_head", "rig_legs", "rig_hands", "sprite_tail", "sprite_torso_front", "sprite_shirts",
       "sprite_pants", "sprite_hats", "sprite_face_features"},
@@ -210,6 +212,8 @@ TEST_F(DrawnArtTest, SpriteWolfHeadSitsOnItsOrigin) {
 
 // A jointed wolf standing at rest, drawn piece by piece back to front as the game does.
 void DrawRig(eng::SdlRenderer& r, eng::SpriteRegistry& sprites, const Outfit& o, float x, float y, float scale) {
+  const float facing = scale < 0 ? -1.0f : 1.0f;
+  scale = std::abs(scale);
   auto piece = [&](const char* name, int frame, float dy, float angle) {
     if (frame < 0) return;
     eng::SpriteDraw d;
@@ -217,8 +221,9 @@ void DrawRig(eng::SdlRenderer& r, eng::SpriteRegistry& sprites, const Outfit& o,
     d.frame = frame;
     d.x = x;
     d.y = y + dy * scale;
-    d.xscale = d.yscale = scale;
-    d.angle = angle;
+    d.xscale = facing * scale;
+    d.yscale = scale;
+    d.angle = facing * angle;  // a mirrored limb turns the other way
     r.DrawSprite(d);
   };
   piece("rig_legs", o.legs, 12, 255);
@@ -241,12 +246,13 @@ TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
   const std::filesystem::path out = std::filesystem::temp_directory_path() / "kelbrant_contact_sheets";
   std::filesystem::create_directories(out);
   for (const Group& group : kGroups) {
-    constexpr int kColumns = 8, kCell = 200;
+    constexpr int kCell = 200;
+    const int columns = group.columns;
     int cells = static_cast<int>(group.dressed.size());
     for (const char* name : group.sprites) cells += Info(name).frames;
-    const int rows = (cells + kColumns - 1) / kColumns;
+    const int rows = (cells + columns - 1) / columns;
     eng::WindowOptions w;
-    w.width = kColumns * kCell;
+    w.width = columns * kCell;
     w.height = rows * kCell;
     w.vsync = false;
     eng::SdlWindow sheetWindow(w);
@@ -256,7 +262,7 @@ TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
     int cell = 0;
     // Where a cell's picture goes: its origin, the ground line under it, and its backing.
     auto place = [&](const eng::SpriteInfo& info, float scale) {
-      const float left = static_cast<float>(cell % kColumns * kCell), top = static_cast<float>(cell / kColumns * kCell);
+      const float left = static_cast<float>(cell % columns * kCell), top = static_cast<float>(cell / columns * kCell);
       sheet.FillRect(left + 2, top + 2, left + kCell - 2, top + kCell - 2, {250, 248, 244}, 1);
       const float x = left + kCell / 2.0f - (info.width / 2.0f - info.xorigin) * scale;
       const float y = top + kCell / 2.0f - (info.height / 2.0f - info.yorigin) * scale;
@@ -287,6 +293,45 @@ TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
     sheet.EndFrame();
     EXPECT_GT(std::filesystem::file_size(png), 10'000u) << png;
   }
+}
+
+// The fighters on the forest floor at their scene places (the pig's origin 64 px above the
+// ground at y 464), to see sizes and feet against the backdrop as a player would.
+TEST_F(DrawnArtTest, FightLineUpOnTheForestFloorIsSaved) {
+  const std::filesystem::path png = std::filesystem::temp_directory_path() / "kelbrant_contact_sheets" / "line_up.png";
+  std::filesystem::create_directories(png.parent_path());
+  eng::WindowOptions w;
+  w.vsync = false;
+  eng::SdlWindow lineUpWindow(w);
+  eng::SdlRenderer scene(lineUpWindow, sprites, DefaultOptions());
+  ASSERT_TRUE(scene.Ok());
+  scene.BeginFrame({}, {0, 0, 0});
+  auto draw = [&](const char* name, int frame, float x, float y, float xscale = 1, float angle = 0) {
+    eng::SpriteDraw d;
+    d.sprite = sprites.Find(name);
+    d.frame = frame;
+    d.x = x;
+    d.y = y;
+    d.xscale = xscale;
+    d.angle = angle;
+    scene.DrawSprite(d);
+  };
+  constexpr float kGroundPos = 400;
+  draw("bg_forest", 0, -20, -192);
+  draw("pig_default_dead", 0, 150, kGroundPos + 32);
+  draw("sprite_wolf_dead", 1, 260, kGroundPos - 6, -1);
+  DrawRig(scene, sprites, {2, 1, 3, -1, 3, 2, false}, 380, kGroundPos + 32, 1);
+  draw("wolf_hugging", 0, 480, kGroundPos + 48);
+  draw("pig_default_base", 3, 600, kGroundPos);
+  draw("sprite_w_basic", 12, 690, kGroundPos - 6, -1);
+  draw("sprite_axe_new", 0, 760, kGroundPos - 54, 1, 60);
+  draw("wolf_pogo", 1, 860, kGroundPos - 24, -1);
+  DrawRig(scene, sprites, {5, 3, 7, -1, 4, 4, false}, 980, kGroundPos + 32, -1);
+  draw("sprite_w_basic", 0, 1100, kGroundPos - 6, -1);
+  draw("bg_forest_front", 0, 0, 720 - 300 + 84);
+  ASSERT_TRUE(scene.SaveScreenshot(png.string()));
+  scene.EndFrame();
+  EXPECT_GT(std::filesystem::file_size(png), 10'000u) << png;
 }
 
 }  // namespace
