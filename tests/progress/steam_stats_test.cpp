@@ -66,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(Uploads, SteamMerge,
                                            UploadCase{"TwentyFive", 25, 12, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A cleared hundred-wolves run counts 100 for the fight but only the wolves really killed in the
+// lifetime kills, on Steam as locally.
+TEST(SteamMergeCleared, TheTotalGrowsByTheKillsCounted) {
+  sim::GameSim game;
+  eng::FakeSteam& steam = ReadySteam(game);
+  steam.ScriptStat("stat_total_kills", 1000);
+  fight::Enter(game, "pigvs100beta", "levelForest", sim::Edition("steam"));
+  fight::Kill(87);
+  GameOver();
+  EXPECT_EQ(steam.stats().at("stat_total_kills"), 1087);
+  EXPECT_EQ(steam.stats().at("stat_total_kills_finished"), 100);
+  EXPECT_EQ(Total("stat_total_kills"), 1087);
+}
+
 // A launch without Steam merges locally; the next launch with Steam hands Steam what it missed,
 // once, and a total that Steam holds lower never goes back.
 TEST(SteamOwed, OfflineFightsReachSteamOnceAtTheNextLoad) {
@@ -135,6 +149,17 @@ TEST(SteamLoad, MissingNegativeOrNonFiniteValuesAreIgnored) {
   EXPECT_EQ(Total("stat_head_kills"), 6);
   EXPECT_EQ(Total("stat_rocket_kills"), 9);
   EXPECT_EQ(Total("stat_deflected"), 8) << "a statistic Steam lacks keeps the local total";
+}
+
+TEST(StatsFile, DamagedTotalsAreBoundedWhenRead) {
+  sim::GameSim game;
+  ASSERT_TRUE(game.world().services().files().WriteText(
+      kStatsFileName, "[total]\nstat_total_kills=-50\nstat_deaths=nan\nstat_fight_time=1e20\nstat_total_hits=12\n"));
+  fight::Enter(game, "classic", "levelForest");
+  EXPECT_EQ(Total("stat_total_kills"), 0);
+  EXPECT_EQ(Total("stat_deaths"), 0);
+  EXPECT_EQ(Total("stat_fight_time"), 1e12);
+  EXPECT_EQ(Total("stat_total_hits"), 12);
 }
 
 TEST(SteamLoad, ABuggyMaximumIsResetWithAMessage) {
