@@ -36,7 +36,12 @@ const Group kGroups[] = {
      64,
      {},
      6},
-    {"wolves", {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "wolf_wrecking_rider", "enemy_bat"}, 70, {}, 6},
+    {"wolves",
+     {"sprite_w_basic", "sprite_wolf_dead", "sprite_wolf_jumpy", "wolf_hugging", "wolf_pogo", "wolf_wrecking_rider",
+      "enemy_bat"},
+     70,
+     {},
+     6},
     {"rig",
      {"rig_core", "rig_head", "rig_legs", "rig_hands", "sprite_tail", "sprite_torso_front", "sprite_shirts",
       "sprite_pants", "sprite_hats", "sprite_face_features"},
@@ -47,15 +52,16 @@ const Group kGroups[] = {
       {10, 7, 14, -1, 0, 0, true}, {-1, 8, 13, 2, 0, 6, true}, {0, 0, 0, -1, 1, 1, false},
       {8, 6, 12, -1, 0, 0, false}}},
     {"items",
-     {"sprite_axe_new", "sprite_axe_rig", "sprite_rig_axe", "sprite_pogo", "sprite_chainsaw", "sprite_chainsaw_swingable",
-      "sprite_weapon_pirate_sword", "sprite_weapon_baton", "sprite_weapon_hammer", "sprite_weapon_stick",
-      "sprite_weapon_fish", "sprite_weapon_purse", "sprite_weapon_telescope", "sprite_rig_basket", "sprite_rig_ball",
-      "sprite_rig_pokeball", "sprite_skater_hat", "sprite_rig_rpg", "sprite_rig_sword_test", "sprite_rig_big_sword",
-      "hero_sword", "sprite_axe_head", "sprite_axe_handle", "pogo_head", "pogo_handle", "sprite_chainsaw_blade",
-      "sprite_chainsaw_handle", "sprite_scimitar_blade", "sprite_scimitar_handle", "baton_head", "baton_handle",
-      "hammer_head", "hammer_handle", "stick_head", "stick_handle", "sprite_broken_skate1", "sprite_broken_skate2",
-      "stuck_axe", "stuck_pogo", "stuck_chainsaw", "stuck_sword", "sprite_hat_drops", "sprite_bomb",
-      "sprite_bomb_sparkle", "sprite_axe_indicators", "pogo_stick_trail", "item_icons"},
+     {"sprite_axe_new", "sprite_axe_rig", "sprite_rig_axe", "sprite_pogo", "sprite_chainsaw",
+      "sprite_chainsaw_swingable", "sprite_weapon_pirate_sword", "sprite_weapon_baton", "sprite_weapon_hammer",
+      "sprite_weapon_stick", "sprite_weapon_fish", "sprite_weapon_purse", "sprite_weapon_telescope",
+      "sprite_rig_basket", "sprite_rig_ball", "sprite_rig_pokeball", "sprite_skater_hat", "sprite_rig_rpg",
+      "sprite_rig_sword_test", "sprite_rig_big_sword", "hero_sword", "sprite_axe_head", "sprite_axe_handle",
+      "pogo_head", "pogo_handle", "sprite_chainsaw_blade", "sprite_chainsaw_handle", "sprite_scimitar_blade",
+      "sprite_scimitar_handle", "baton_head", "baton_handle", "hammer_head", "hammer_handle", "stick_head",
+      "stick_handle", "sprite_broken_skate1", "sprite_broken_skate2", "stuck_axe", "stuck_pogo", "stuck_chainsaw",
+      "stuck_sword", "sprite_hat_drops", "sprite_bomb", "sprite_bomb_sparkle", "sprite_axe_indicators",
+      "pogo_stick_trail", "item_icons"},
      0,
      {}},
 };
@@ -206,7 +212,8 @@ TEST_F(DrawnArtTest, SpriteWolfHeadSitsOnItsOrigin) {
   for (int frame = 0; frame < info.frames; ++frame) {
     if (frame == 14) continue;  // beheaded
     const SDL_Color c = Pixel(strip.get(), frame * info.width + info.xorigin - 5, info.yorigin - 3);
-    EXPECT_TRUE(test::Near(c, 0x8A, 0x8F, 0x98, 8) || test::Near(c, 0x5F, 0x64, 0x6D, 8)) << "frame " << frame << " " << c;
+    EXPECT_TRUE(test::Near(c, 0x8A, 0x8F, 0x98, 8) || test::Near(c, 0x5F, 0x64, 0x6D, 8))
+        << "frame " << frame << " " << c;
   }
 }
 
