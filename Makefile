@@ -1,6 +1,8 @@
 # make run: build the release game and start it.  make test: sanitizer build, then every test.
+# make fuzz: the fuzz targets with the sanitizers, each run for FUZZ_SECONDS.
 RELEASE ?= plom
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
 CMAKE_FLAGS = -G Ninja -DKELBRANT_RELEASE=$(RELEASE)
 
 .PHONY: deps build run test bench fuzz clean
@@ -27,10 +29,10 @@ bench: deps
 
 fuzz:
 	@bash scripts/deps.sh --fuzz
-	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELBRANT_FUZZ=ON -DKELBRANT_BENCH=OFF
-	cmake --build build/fuzz -j $(JOBS)
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELBRANT_FUZZ=ON -DKELBRANT_SANITIZE=ON -DKELBRANT_BENCH=OFF
+	cmake --build build/fuzz -j $(JOBS) --target $(basename $(notdir $(wildcard tests/fuzz/fuzz_*.cpp)))
 	@# New inputs go to a scratch corpus in the build folder; the saved corpus is only read.
-	@for f in build/fuzz/tests/fuzz_*; do case $$f in *_replay) ;; *) n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; echo "== $$n"; $$f -max_total_time=60 build/fuzz/corpus/$$n tests/fuzz/corpus/$$n;; esac; done
+	@for f in build/fuzz/tests/fuzz_*; do case $$f in *_replay) ;; *) n=$$(basename $$f); mkdir -p build/fuzz/corpus/$$n; echo "== $$n"; $$f -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$n tests/fuzz/corpus/$$n;; esac; done
 
 clean:
 	rm -rf build

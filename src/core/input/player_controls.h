@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-struct PlayerInput;
+class PlayerInput;
 
 // The control scheme player 0 or 1 uses now: every input in fights, the main scene and the
 // mini game; the stored choice elsewhere (the ball game).

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "engine/letterbox.h"
 #include "engine/log.h"
@@ -13,6 +14,7 @@
 #include "engine/sdl/art_prefetch.h"
 #include "engine/sdl/sprite_art.h"
 #include "engine/sdl/sdl_texture.h"
+#include "engine/services/whole_file.h"
 
 namespace eng {
 namespace {
@@ -334,17 +336,22 @@ bool SdlRenderer::WriteScreenshot(const std::string& path) {
     LogWrite(std::string("render: cannot read the screen: ") + SDL_GetError());
     return false;
   }
-  // Written whole: a half-written picture never takes the real name.
-  const std::string temporary = path + ".tmp";
-  std::error_code error;
-  if (IMG_SavePNG(shot.get(), temporary.c_str()) != 0) {
-    LogWrite("render: cannot write '" + temporary + "': " + IMG_GetError());
-    std::filesystem::remove(temporary, error);
+  // Encoded in memory, then written whole by the engine's file writer, so the picture never
+  // goes through a link planted in the save folder. Room for an uncompressed picture.
+  std::vector<char> png(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 5 + (64u << 10));
+  SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+  const bool encoded = out && IMG_SavePNG_RW(shot.get(), out, 0) == 0;
+  const Sint64 size = encoded ? SDL_RWtell(out) : 0;
+  if (out) SDL_RWclose(out);
+  if (!encoded || size <= 0) {
+    LogWrite("render: cannot encode the screen: " + std::string(IMG_GetError()));
     return false;
   }
-  std::filesystem::rename(temporary, path, error);
-  if (error) LogWrite("render: cannot save '" + path + "': " + error.message());
-  return !error;
+  if (!WriteWholeFile(path, std::string_view(png.data(), static_cast<std::size_t>(size)))) {
+    LogWrite("render: cannot write '" + path + "'");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace eng

@@ -35,7 +35,7 @@ std::string SectionName(std::string_view name) {
 std::string KeyName(std::string_view name) {
   std::string safe = MakeLineSafe(name);
   std::replace(safe.begin(), safe.end(), '=', '_');
-  safe = TrimBlanks(std::move(safe));
+  safe = TrimBlanks(std::string(WithoutLeadingMarks(safe)));
   if (!safe.empty() && (safe.front() == '[' || safe.front() == ';' || safe.front() == '#')) safe.front() = '_';
   return safe;
 }

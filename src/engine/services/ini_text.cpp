@@ -71,15 +71,22 @@ LineVerdict Judge(std::string_view line) {
 
 bool IsIniBinary(std::string_view text) { return text.find('\0') != std::string_view::npos; }
 
+std::string_view WithoutLeadingMarks(std::string_view line) {
+  for (;;) {
+    std::size_t start = line.find_first_not_of(" \t");
+    line.remove_prefix(start == std::string_view::npos ? line.size() : start);
+    if (!line.starts_with(kByteOrderMark)) return line;
+    line.remove_prefix(kByteOrderMark.size());
+  }
+}
+
 IniLines SortIniLines(std::string_view text) {
-  // Every mark, so a key saved at the very start never gains or loses one on the next read.
-  while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   IniLines lines;
   bool underDamagedHeader = false;
   std::size_t number = 0;
   for (std::size_t start = 0; start <= text.size();) {
     std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    std::string_view line = text.substr(start, end - start);
+    std::string_view line = WithoutLeadingMarks(text.substr(start, end - start));
     start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
     ++number;
     LineVerdict verdict = Judge(line);

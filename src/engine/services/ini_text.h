@@ -23,8 +23,12 @@ struct IniLines {
 // Sorts the text's lines. A damaged line (control bytes, invalid UTF-8, a line too long,
 // an unclosed or empty section header, a line that is neither comment, section nor
 // key=value) is left out; so are the lines under a damaged header, which belong to a
-// section that cannot be named. A leading byte-order mark is dropped.
+// section that cannot be named. Leading byte-order marks are dropped from every line.
 IniLines SortIniLines(std::string_view text);
+
+// The line without the blanks and byte-order marks it starts with. Editors put a mark at the
+// start of a file, and a key saved first in the file must read back without one.
+std::string_view WithoutLeadingMarks(std::string_view line);
 
 // Text fit for one line of the file: invalid UTF-8 becomes '?', line breaks and other
 // control bytes become ' ' (tabs stay).

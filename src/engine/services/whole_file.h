@@ -40,16 +40,18 @@ class FileHandle {
   int fd_ = -1;
 };
 
-// The same, for a file `leaf` inside the open folder `folder`. A link in the leaf's place is
-// never followed unless `followLink`. Writes log their failures, naming the file `shown`.
+// A file `leaf` inside the open folder `folder`. A link in the leaf's place is never followed
+// unless `followLink`. Writes log their failures, naming the file `shown`; KeepOld refuses
+// when `leaf` already exists, so an earlier file is never replaced.
 FileBytes ReadFileIn(int folder, const std::string& leaf, std::size_t maxBytes, bool followLink);
-// KeepOld refuses when `leaf` already exists, so an earlier file is never replaced.
 enum class WriteMode { Replace, KeepOld };
 bool WriteFileIn(int folder, const std::string& leaf, std::string_view bytes, WriteMode mode, std::string_view shown);
 
 // Renames within or between open folders, failing (EEXIST) when `to` is taken.
 bool RenameWithoutReplacing(int fromFolder, const std::string& from, int toFolder, const std::string& to);
 
+// The same by path, for files outside the save folder (one the player picked, a build
+// tool's output); links on the way are followed.
 FileBytes ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
 // False (with a log line) on any failure; the old file, if any, is then untouched.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);

@@ -1,5 +1,10 @@
 #include "engine/sdl/sdl_renderer.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "render_fixture.h"
 
 namespace {
@@ -221,6 +226,24 @@ TEST_F(SdlRendererTest, ScreenshotToAnUnwritablePlaceFailsCleanly) {
   EXPECT_FALSE(renderer->SaveScreenshot("/nonexistent/folder/shot.png"));
   renderer->EndFrame();
   EXPECT_TRUE(LogMentions("cannot write"));
+}
+
+TEST_F(SdlRendererTest, AScreenshotNeverGoesThroughALink) {
+  const std::filesystem::path outside = folder / "outside.txt";
+  std::ofstream(outside) << "keep me";
+  const std::filesystem::path shot = folder / "kelbrant_1.png";
+  std::filesystem::create_symlink(outside, shot);
+  std::filesystem::create_symlink(outside, shot.string() + ".tmp");
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, eng::Color{10, 200, 30});
+  EXPECT_TRUE(renderer->SaveScreenshot(shot.string()));
+  renderer->EndFrame();
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(shot));
+  eng::SurfacePtr s(IMG_Load(shot.c_str()));
+  ASSERT_NE(s, nullptr);
+  eng::SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  EXPECT_TRUE(test::Near(Pixel(argb.get(), 5, 5), 10, 200, 30));
 }
 
 TEST_F(SdlRendererTest, AScreenshotAskedBetweenFramesTakesTheNextFrame) {

@@ -1,9 +1,11 @@
 #include "engine/services/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <random>
@@ -283,18 +285,51 @@ TEST_F(IniFileTest, AFileThatCannotBeOpenedIsLeftUntouched) {
   EXPECT_EQ(test::ReadRaw(temp / "outside.ini"), "[settings]\nmusic=1\n");
 }
 
+// Run in a child: with no descriptor left the open fails, and a save must not follow it.
+bool OpenWithNoDescriptorsLeft(const eng::SaveFolder& folder) {
+  int lowestFree = ::dup(0);
+  ::close(lowestFree);
+  rlimit none{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+  if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return false;
+  eng::IniFile ini;
+  bool unreadable = ini.Open(folder, kName) == eng::IniOpen::Unreadable;
+  bool defaults = ini.ReadNumber("settings", "music", -1) == -1;
+  ini.WriteNumber("settings", "music", 0);
+  return unreadable && defaults && !ini.Close();
+}
+
+TEST_F(IniFileTest, TooManyOpenFilesLeavesTheFileUntouched) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  const std::string original = "[settings]\nmusic=1\n";
+  test::WriteRaw(path, original);
+  EXPECT_EXIT(std::_Exit(OpenWithNoDescriptorsLeft(folder) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(test::ReadRaw(path), original);
+  EXPECT_TRUE(Aside().empty());
+  ASSERT_EQ(Open(), eng::IniOpen::Read) << "the next run reads it again";
+  EXPECT_EQ(ini.ReadNumber("settings", "music", -1), 1);
+}
+
+// A key with a mark in front would lose it when saved first in the file and read again.
 TEST_F(IniFileTest, AByteOrderMarkNeverBecomesPartOfAKey) {
-  const std::string marks[] = {"\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF"};
-  for (const std::string& mark : marks) {
-    test::WriteRaw(path, mark + "music=1\n[settings]\nlanguage=de\n");
-    ASSERT_EQ(Open(), eng::IniOpen::Read);
-    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1);
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::pair<std::string, eng::IniOpen> cases[] = {
+      {mark + "music=1\n[settings]\nlanguage=de\n", eng::IniOpen::Read},
+      {mark + mark + "music=1\n[settings]\nlanguage=de\n", eng::IniOpen::Read},
+      {"damaged\n" + mark + "music=1\n[settings]\nlanguage=de\n", eng::IniOpen::Repaired},
+      {"music=1\n  " + mark + "[settings]\n" + mark + "language=de\n", eng::IniOpen::Read},
+  };
+  for (const auto& [bytes, result] : cases) {
+    test::WriteRaw(path, bytes);
+    ASSERT_EQ(Open(), result) << bytes;
+    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1) << bytes;
+    EXPECT_EQ(ini.ReadText("settings", "language", ""), "de") << bytes;
     ini.WriteText("settings", "language", "fr");
+    ini.WriteNumber("settings", mark + "kills", 3);
     ASSERT_TRUE(ini.Close());
     ASSERT_EQ(Open(), eng::IniOpen::Read) << test::ReadRaw(path);
-    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1);
-    EXPECT_EQ(ini.ReadText("settings", "language", ""), "fr");
-    EXPECT_TRUE(Aside().empty());
+    EXPECT_EQ(ini.ReadNumber("", "music", -1), 1) << bytes;
+    EXPECT_EQ(ini.ReadText("settings", "language", ""), "fr") << bytes;
+    EXPECT_EQ(ini.ReadNumber("settings", "kills", -1), 3) << bytes;
   }
 }
 
