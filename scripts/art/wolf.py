@@ -36,7 +36,7 @@ def eye(x, y, kind):
         bend = -5 if kind == "joy" else 4
         return [path(f"M{f(x - 5)} {f(y)} Q{f(x)} {f(y + bend)} {f(x + 5)} {f(y)}", line=3)]
     return [ellipse((x, y), 5, 4.5, EYE, line=2.5), circle((x + 1.5, y), 2, OUTLINE, line=0),
-            path(f"M{f(x - 7)} {f(y - 8)} L{f(x + 6)} {f(y - 4)}", line=3.5)]
+            circle((x + 2.3, y - 0.9), 0.8, "#FFFFFF", line=0), path(f"M{f(x - 7)} {f(y - 8)} L{f(x + 6)} {f(y - 4)}", line=3.5)]
 
 
 def head(h, tilt, p):

@@ -17,13 +17,13 @@
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
 #include "progress/game_over_score.h"
-#include "support/picture_backend.h"
+#include "support/picture_game.h"
 
 namespace {
 
 std::filesystem::path PictureFolder() {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
-  std::filesystem::create_directories(folder / "save_game_over");
+  std::filesystem::create_directories(folder);
   return folder;
 }
 
@@ -31,41 +31,27 @@ TEST(GameOverPicture, TwoHundredKillsAgainstABestOf150SettleWithTheStarAndATip) 
   const std::filesystem::path folder = PictureFolder();
   const std::filesystem::path png = folder / "game_over_score.png";
   std::filesystem::remove(png);
-  std::filesystem::remove_all(folder / "save_game_over");
-  std::filesystem::create_directories(folder / "save_game_over");
+  std::filesystem::remove_all(folder / "save_game_over");  // a first game, no bests of earlier runs
 
-  test::PictureBackend picture;
-  eng::SdlBackend& backend = *picture.backend;
-  ASSERT_TRUE(backend.Ok());
-  eng::WorldOptions options;
-  options.saveFolder = (folder / "save_game_over").string();
-  options.assets = &picture.assets;
-  ResetGlobals();
-  ResetServices();
   {
-    eng::World world(backend, options);
-    eng::SetCurrentWorld(&world);
-    RegisterScenes(world);
-    world.StartScene(kRoomSplash);
-    for (int i = 0; i < 600 && SceneName() != kRoomStart; ++i) world.Step();
-    ASSERT_EQ(SceneName(), kRoomStart);
+    test::PictureGame game(folder / "save_game_over");
+    ASSERT_TRUE(game.Ok());
+    eng::World& world = game.world();
     world.GotoScene(kRoomGame);
-    world.Step();
+    game.Step();
     BestScoreSet(BestScoreKey(), 150);
     global.kills = global.killsSession = 200;
     PlayerDies(*world.First<Player>());
     GameOver();
-    for (int i = 0; i < 420; ++i) world.Step();
+    game.Step(420);
     const GameOverScore* score = world.First<GameOverScore>();
     ASSERT_NE(score, nullptr);
     EXPECT_EQ(score->displayScore, 200) << "settled";
     EXPECT_TRUE(score->star) << "a new best";
     EXPECT_FALSE(world.First<GameControl>()->tip.empty());
-    ASSERT_TRUE(backend.renderer().SaveScreenshot(png.string()));
-    world.Step();
-    eng::SetCurrentWorld(nullptr);
+    ASSERT_TRUE(game.backend().renderer().SaveScreenshot(png.string()));
+    game.Step();
   }
-  ResetServices();
   ASSERT_TRUE(std::filesystem::exists(png));
   EXPECT_GT(std::filesystem::file_size(png), 20'000u);
 }

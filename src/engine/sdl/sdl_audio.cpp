@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -33,6 +34,36 @@ bool OpenDevice(int channels) {
   return true;
 }
 
+// Mono samples converted for the opened device, so making a chunk of them costs nothing on the
+// main thread. The converter is built here, once, so SDL has chosen its conversion routines
+// before the rendering threads use them.
+DeviceForm OpenedDeviceForm() {
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  SDL_AudioCVT converter;
+  if (Mix_QuerySpec(&rate, &format, &channels) == 0 ||
+      SDL_BuildAudioCVT(&converter, AUDIO_S16SYS, 1, kSampleRate, format, static_cast<Uint8>(channels), rate) < 0) {
+    LogWrite(std::string("audio: sounds are converted as they are first played (") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  return [converter](const Pcm& pcm) {
+    SDL_AudioCVT cvt = converter;
+    const int length = static_cast<int>(pcm.samples.size() * sizeof(std::int16_t));
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(bytes.data(), pcm.samples.data(), static_cast<std::size_t>(length));
+    cvt.buf = bytes.data();
+    cvt.len = length;
+    if (!cvt.needed) {
+      bytes.resize(static_cast<std::size_t>(length));
+    } else if (SDL_ConvertAudio(&cvt) == 0) {
+      bytes.resize(static_cast<std::size_t>(cvt.len_cvt));
+    } else {
+      bytes.clear();
+    }
+    return bytes;
+  };
+}
+
 Mix_Chunk* ChunkFromPcm(const Pcm& pcm) {
   const std::vector<std::uint8_t> wav = EncodeWav(pcm);
   return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
@@ -42,10 +73,10 @@ Mix_Chunk* ChunkFromPcm(const Pcm& pcm) {
 // The music may still be on its way; an effect is waited for.
 class SoundChunks {
  public:
-  explicit SoundChunks(const SoundRegistry& registry) : rendering_(registry) {
+  explicit SoundChunks(const SoundRegistry& registry) : rendering_(registry, OpenedDeviceForm()) {
     for (int id = 0; id < registry.Count(); ++id) {
       const SoundEntry& entry = *registry.Get(id);
-      sounds_.push_back({entry.recipe.kind == SoundKind::Music, entry.overrideFile, nullptr});
+      sounds_.push_back({entry.recipe.kind == SoundKind::Music, entry.overrideFile, nullptr, {}});
     }
   }
   ~SoundChunks() {
@@ -64,7 +95,7 @@ class SoundChunks {
     } else if (IsMusic(sound) && !haveMusic_) {
       std::optional<RenderedSounds> music = rendering_.TakeMusicIfReady();
       if (!music) return nullptr;
-      Adopt(*music);
+      Adopt(std::move(*music));
       haveMusic_ = true;
     }
     return sounds_[static_cast<std::size_t>(sound)].chunk;
@@ -76,16 +107,21 @@ class SoundChunks {
     bool music;
     std::string overrideFile;
     Mix_Chunk* chunk;
+    std::vector<std::uint8_t> bytes;  // what a chunk made in place plays; it must outlive the chunk
   };
   bool IsMusic(SoundId sound) const { return sounds_[static_cast<std::size_t>(sound)].music; }
 
-  void Adopt(const RenderedSounds& rendered) {
+  void Adopt(RenderedSounds rendered) {
     for (std::size_t i = 0; i < rendered.ids.size(); ++i) {
       const SoundId id = rendered.ids[i];
       Sound& sound = sounds_[static_cast<std::size_t>(id)];
       if (!sound.overrideFile.empty()) {
         sound.chunk = Mix_LoadWAV(sound.overrideFile.c_str());
         if (!sound.chunk) LogWrite("audio: cannot read " + sound.overrideFile + " (" + Mix_GetError() + "); using the recipe");
+      }
+      if (!sound.chunk && i < rendered.forDevice.size() && !rendered.forDevice[i].empty()) {
+        sound.bytes = std::move(rendered.forDevice[i]);
+        sound.chunk = Mix_QuickLoad_RAW(sound.bytes.data(), static_cast<Uint32>(sound.bytes.size()));
       }
       if (!sound.chunk) sound.chunk = ChunkFromPcm(rendered.samples[i]);
       if (!sound.chunk) LogWrite("audio: sound " + std::to_string(id) + " could not be prepared: " + Mix_GetError());

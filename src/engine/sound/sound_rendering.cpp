@@ -18,19 +18,20 @@ void GiveWayIfOwnThread(std::thread::id caller) {
 }
 
 // The recipes are copied, so the threads share nothing with the registry.
-std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music) {
+std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music, const DeviceForm& forDevice) {
   std::vector<SoundRecipe> recipes;
   for (int id = 0; id < sounds.Count(); ++id) {
     const SoundRecipe& recipe = sounds.Get(id)->recipe;
     if ((recipe.kind == SoundKind::Music) == music) recipes.push_back(recipe);
   }
   return std::async(std::launch::async | std::launch::deferred,
-                    [recipes = std::move(recipes), music, caller = std::this_thread::get_id()] {
+                    [recipes = std::move(recipes), music, forDevice, caller = std::this_thread::get_id()] {
     if (music) GiveWayIfOwnThread(caller);
     RenderedSounds out;
     for (const SoundRecipe& recipe : recipes) {
       out.ids.push_back(recipe.id);
       out.samples.push_back(RenderRecipe(recipe));
+      if (forDevice) out.forDevice.push_back(forDevice(out.samples.back()));
     }
     return out;
   });
@@ -40,8 +41,8 @@ RenderedSounds TakeOnce(std::future<RenderedSounds>& batch) { return batch.valid
 
 }  // namespace
 
-SoundRendering::SoundRendering(const SoundRegistry& sounds)
-    : effects_(RenderLater(sounds, false)), music_(RenderLater(sounds, true)) {}
+SoundRendering::SoundRendering(const SoundRegistry& sounds, DeviceForm forDevice)
+    : effects_(RenderLater(sounds, false, forDevice)), music_(RenderLater(sounds, true, forDevice)) {}
 
 RenderedSounds SoundRendering::TakeEffects() { return TakeOnce(effects_); }
 

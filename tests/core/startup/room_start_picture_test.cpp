@@ -12,7 +12,7 @@
 #include "core/startup/services.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/world.h"
-#include "support/picture_backend.h"
+#include "support/picture_game.h"
 #include "support/source_paths.h"
 
 namespace {
@@ -32,33 +32,23 @@ TEST(RoomStartPicture, ForestAtMenuZoomRendersToAPng) {
   const std::filesystem::path png = folder / "room_start_forest.png";
   std::filesystem::remove(png);
 
-  test::PictureBackend picture;
-  eng::SdlBackend& backend = *picture.backend;
-  ASSERT_TRUE(backend.Ok());
-  eng::WorldOptions options;
-  options.saveFolder = (folder / "save").string();
-  options.assets = &picture.assets;
-  ResetGlobals();
-  ResetServices();
+  double displayW = 0, displayH = 0;
+  int windowW = 0;
   {
-    eng::World world(backend, options);
-    eng::SetCurrentWorld(&world);
-    RegisterScenes(world);
-    world.StartScene(kRoomSplash);
-    for (int i = 0; i < 600 && SceneName() != kRoomStart; ++i) world.Step();
-    ASSERT_EQ(SceneName(), kRoomStart);
-    for (int i = 0; i < 10; ++i) world.Step();
-    EXPECT_DOUBLE_EQ(world.First<Camera>()->zoom, 0.9);
-    ASSERT_TRUE(backend.renderer().SaveScreenshot(png.string()));
-    world.Step();
-    eng::SetCurrentWorld(nullptr);
+    test::PictureGame game(folder / "save");
+    ASSERT_TRUE(game.Ok());
+    game.Step(10);
+    EXPECT_DOUBLE_EQ(game.world().First<Camera>()->zoom, 0.9);
+    ASSERT_TRUE(game.backend().renderer().SaveScreenshot(png.string()));
+    game.Step();
+    eng::Window& window = game.backend().window();
+    displayW = window.DisplayWidth(), displayH = window.DisplayHeight();
+    windowW = window.Width();
   }
-  ResetServices();
   ASSERT_TRUE(std::filesystem::exists(png));
   // A display no wider than the wanted window shrinks it to the display's shape.
   const auto [width, height] = PngSize(png);
-  const double displayW = backend.window().DisplayWidth(), displayH = backend.window().DisplayHeight();
-  EXPECT_EQ(width, backend.window().Width());
+  EXPECT_EQ(width, windowW);
   EXPECT_NEAR(static_cast<double>(width) / height, displayW > 1280 ? 16.0 / 9 : displayW / displayH, 0.01);
 }
 

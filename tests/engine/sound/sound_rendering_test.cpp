@@ -41,4 +41,13 @@ TEST_F(SoundRenderingTest, TheMusicTurnsUpWhenReadyAndOnlyOnce) {
   EXPECT_TRUE(rendering.TakeEffects().ids.empty());
 }
 
+TEST_F(SoundRenderingTest, EachSoundIsAlsoPutInTheDevicesFormOnItsThread) {
+  eng::SoundRendering rendering(sounds, eng::EncodeWav);
+  for (const eng::RenderedSounds& batch : {rendering.TakeEffects(), rendering.TakeMusic()}) {
+    ASSERT_EQ(batch.forDevice.size(), batch.ids.size());
+    for (std::size_t i = 0; i < batch.ids.size(); ++i) EXPECT_EQ(batch.forDevice[i], eng::EncodeWav(batch.samples[i])) << batch.ids[i];
+  }
+  EXPECT_TRUE(eng::SoundRendering(sounds).TakeEffects().forDevice.empty()) << "no form, no bytes";
+}
+
 }  // namespace
