@@ -45,4 +45,19 @@ inline constexpr char kStateNone[] = "none";
 inline constexpr char kStateRunning[] = "running";
 inline constexpr char kStateOver[] = "over";
 
-// Kind ids and strike codes join here as the fighters arrive.
+
+// Touch buttons a revival keeps (MobileButton.mid).
+inline constexpr char kButtonPause[] = "pause";
+inline constexpr char kButtonExit[] = "exit";
+
+// Kind ids (Enemy.ID) that count kills of their own.
+inline constexpr char kKindChainsawWolf[] = "chainsawWolf";
+inline constexpr char kKindGrannyWolf[] = "grannyWolf";
+inline constexpr char kKindRocketRider[] = "rocketRider";
+inline constexpr char kKindPogoWolf[] = "pogoWolf";
+
+// Strike codes of what hits, beside the pig's own (its poses, combat/pig/poses.h).
+namespace strike {
+inline constexpr int kBite = 0, kFlyingItem = 100, kRocket = 200, kPogoBox = 300, kMeleeWeapon = 500,
+                     kThrownHugger = 600;
+}  // namespace strike

@@ -1,13 +1,15 @@
 #include "flow/game_flow.h"
 
 #include "combat/pig/player.h"
-#include "core/ids.h"
 #include "core/effects/effects.h"
 #include "core/globals.h"
+#include "core/ids.h"
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
 #include "core/startup/scenes.h"
 #include "flow/game_state.h"
+#include "flow/spawn_control.h"
+#include "frontend/game_ui.h"
 #include "frontend/pause.h"
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
@@ -32,7 +34,11 @@ void GameStart(const std::string& mode) {
   } else if (config && mode == kModeHundredWolves) {
     config->saveTimeScore = true;
   }
-  eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, global.groundPos);
+  Player& pig = eng::Create<Player>(eng::TheWorld().SceneWidth() / 2, eng::TheWorld().SceneHeight() / 2);
+  PlayerSetup(pig, 0);
+  const bool waves = mode == kModeClassic || mode == kModeOneHp;
+  if (waves || mode == kModeHundredWolves) eng::Create<GameUI>(0, 0);
+  if (waves) eng::Create<SpawnControl>(0, 0);
 }
 
 void GameGoBack() {

@@ -15,3 +15,5 @@ void AdsHideBanner() {
 void ZuvoInitCallbacks() {
   PortalBridge().RegisterCallback("game_callback");
 }
+
+bool AdsHasRewardedVideo() { return false; }

@@ -18,3 +18,7 @@ void CreateMenu(MenuKind kind) {
     eng::Create<MainMenu>(0, 0);
   }
 }
+
+void MenuHideAll() {
+  eng::ForEach<Menu>([](Menu& menu) { menu.Destroy(); });
+}

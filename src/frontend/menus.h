@@ -22,3 +22,6 @@ class StartGameMenu : public Menu {
 };
 
 void CreateMenu(MenuKind kind);
+
+// Destroys every menu screen.
+void MenuHideAll();

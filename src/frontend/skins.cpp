@@ -5,6 +5,14 @@
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_values.h"
 
+namespace {
+const SkinRecord* FindSkin(const std::string& id) {
+  for (const SkinRecord& skin : global.skins)
+    if (skin.id == id) return &skin;
+  return nullptr;
+}
+}  // namespace
+
 void SkinsInit() {
   global.skins.clear();
   SkinRecord free;
@@ -21,4 +29,18 @@ bool SkinIsUnlocked(const std::string& id) {
   const bool unlocked = SettingsFileOpen(ini) && ReadFlag(ini, "settings", "skin-" + id, false);
   ini.Close();
   return unlocked;
+}
+
+bool SkinIsLocked(const std::string& id) {
+  const SkinRecord* skin = FindSkin(id);
+  return skin && skin->locked && !SkinIsUnlocked(id);
+}
+
+void SkinSet(Player& pig, const std::string& id) {
+  const SkinRecord* skin = FindSkin(id);
+  if (!skin || (pig.skinLoaded && pig.skin == id)) return;
+  pig.skin = id;
+  pig.skinLoaded = true;
+  pig.skinBuiltIn = true;
+  pig.skinPreview = SkinIsLocked(id);
 }

@@ -78,10 +78,8 @@ inline void Kill(int count = 1) {
   }
 }
 
-inline void Die() {
-  PlayerDies(*eng::First<Player>());
-  GameOver();
-}
+// The pig's death ends the fight itself.
+inline void Die() { PlayerDies(*eng::First<Player>()); }
 
 // The revive as the pig does it: alive again, the session's kills start over, the screen goes.
 inline void Revive() {

@@ -1,9 +1,81 @@
 #include "combat/pig/player.h"
 
+#include "combat/items/item.h"
+#include "combat/pig/pig_controls.h"
+#include "combat/pig/pig_health.h"
+#include "combat/pig/tunables.h"
+#include "combat/wolves/enemy_strike.h"
+#include "core/ids.h"
+#include "core/startup/config.h"
 #include "core/effects/shadows.h"
 #include "core/globals.h"
+#include "core/startup/scenes.h"
+#include "core/helpers/sprite_lookup.h"
+#include "core/text/translation.h"
+#include "frontend/game_ui.h"
+#include "frontend/messages.h"
+#include "frontend/skins.h"
 
-void PlayerDies(Player& pig) { pig.dead = true; }
+Player::Player() {
+  OnCollide<ProjectileAxe>([this](ProjectileAxe& item) { TouchFlyingItem(item); });
+  OnCollide<EnemyStrike>([this](EnemyStrike& bite) { TouchEnemyStrike(bite); });
+}
+
+void Player::OnCreate() {
+  Character::OnCreate();
+  dir = -1;
+  gY = global.groundPos;
+  const Config* config = ConfigInstance();
+  const bool oneHit = config && config->mode == kModeOneHp;
+  maxHp = oneHit ? pig::kHpOneHit : pig::kHp;
+  if (oneHit && SceneIs(kRoomGame)) ShowMessage(_s(CurrentStringTable(), "info_1hp"));
+  skinMain = SpriteIfAny("pig_default_base");
+  skinIdleStand = SpriteIfAny("pig_default_idle");
+  skinTaunt = SpriteIfAny("pig_default_taunt");
+  skinIdleDuck = SpriteIfAny("pig_default_duck");
+  skinDead = SpriteIfAny("pig_default_dead");
+  sprite = skinMain;
+  frameSpeed = 0;
+  SetHp(*this, maxHp);
+}
+
+void Player::OnBeginFrame() {
+  const Config* config = ConfigInstance();
+  if (config && config->game == kGameWolfball) {
+    mask = SpriteIfAny(duck ? "sprite_pig_mask_duck" : "sprite_pig_mask_standing");
+  }
+  PlayerCountDownQueue(*this);
+}
+
+void Player::OnTimer(int index) {
+  if (index == kTimerStanceReset) PlayerResetStance(*this);
+  if (index == kTimerSafeEnd) canBeDamaged = true;
+}
+
+void Player::OnEndFrame() {
+  eng::ForEach<GameUI>([this](GameUI& hud) {
+    hud.maxHp = maxHp;
+    hud.hp = hp;
+  });
+}
+
+void PlayerSetup(Player& pig, int n) {
+  pig.ID = n;
+  if (const Config* config = ConfigInstance()) {
+    const auto slot = static_cast<std::size_t>(n == 1 ? 1 : 0);
+    pig.scheme = config->schemes[slot];
+    pig.skin = config->skins[slot];
+  }
+  if (!SkinIsLocked(pig.skin)) SkinSet(pig, pig.skin);
+}
+
+Player* PlayerById(int n) {
+  Player* found = nullptr;
+  eng::ForEach<Player>([&](Player& pig) {
+    if (!found && pig.ID == n) found = &pig;
+  });
+  return found;
+}
 
 void Player::Die() { PlayerDies(*this); }
 
@@ -20,10 +92,25 @@ std::optional<ShadowSpot> Player::Shadow() const {
 }
 
 void Player::HashState(StateHasher& h) const {
-  for (bool v : {dead, duck, controllable, swipeFired, leftPressed, rightPressed, upPressed, downPressed}) h.Value(v);
-  for (int v : {dir, shake, ID, scheme, gamepadIndex, activeTouch}) h.Value(v);
-  for (double v : {gY, scale, touch_y}) h.Value(v);
+  for (bool v : {dead, setup, behindForeground, controllable, canBeDamaged, flash, midAir, canJump, secondJumpUsed,
+                 duck, slam, knockBack, flip, changeDir, gapCheck, hasProjectile, actCancelable, swipeFired, taunt,
+                 skinLoaded, skinPreview, leftPressed, rightPressed, upPressed, downPressed}) {
+    h.Value(v);
+  }
+  for (int v : {dir, position, gamepadIndex, ID, MID, scheme, step, flashDur, flipStep, flipStepStart, rotDir, shake,
+                strikeDir, turnsInRow, lastStrike, lastStrikeStep, lastSoundStep, stanceReset, actIn, activeTouch,
+                lastImageIndex, tauntTimes}) {
+    h.Value(v);
+  }
+  for (double v : {hp, maxHp, hSpeed, vSpeed, shadowPos, kbAngle, grav, jumpSpeed, strikeJumpSpeed, flipAngle,
+                   rotSpeed, gY, scale, touch_y, fakeImageIndex}) {
+    h.Value(v);
+  }
+  h.Value(projectile.handle().slot);
+  h.Value(hookedEnemy.handle().slot);
+  h.Value(actNext != nullptr);
   h.Text(skin);
+  h.Text(name);
   for (int code : {action::Left, action::Up, action::Right, action::Down, action::Confirm}) {
     h.Value(mpInput[code]), h.Value(holding[code]), h.Value(released[code]), h.Value(hold[code]);
   }

@@ -56,6 +56,7 @@ std::vector<eng::SpriteDraw> ShadowDraws(sim::Sim& s, const Shadows& shadows) {
 
 TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   global.ground = 464;
+  global.groundPos = 400;  // the pig falls toward it
   Shadows& shadows = eng::Create<Shadows>(0, 0);
   Player& pig = eng::Create<Player>(640, 370);
   pig.gY = 400;
@@ -70,6 +71,7 @@ TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   EXPECT_EQ(shadow->sprite.x, 638);
   EXPECT_EQ(shadow->sprite.y, 464);
   pig.y = 0;  // 400 px up: no shadow
+  pig.vSpeed = 0;
   sim.Step();
   for (const eng::DrawCall& call : sim.draws()) EXPECT_NE(call.sprite.sprite, shadows.sprite);
 }

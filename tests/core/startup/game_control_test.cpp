@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
 #include "core/effects/effects.h"
 #include "core/input/input_pad.h"
@@ -326,6 +327,7 @@ TEST(GameOverTip, DrawnWithAShadowOnlyOverADeadPig) {
   game.Step();
   EXPECT_EQ(tipDraws(), 0);
   PlayerDies(*game.First<Player>());
+  game.First<GameControl>()->tip = "ONE MORE#TIME";  // the game over chose its own
   game.Step();
   EXPECT_EQ(tipDraws(), 2);
 }

@@ -1,0 +1,30 @@
+#include "combat/items/item.h"
+
+#include "combat/pig/poses.h"
+#include "combat/pig/player.h"
+#include "core/helpers/sprite_lookup.h"
+
+namespace {
+constexpr double kHandsForward = 36, kHandsUp = 40;  // px from the pig's origin
+}  // namespace
+
+void Item::OnCreate() {
+  Attack::OnCreate();
+  isProjectile = true;
+  idx = strike::kFlyingItem;
+}
+
+void ProjectileAxe::OnCreate() {
+  Item::OnCreate();
+  SetSprite(SpriteIfAny("sprite_axe_new"));
+}
+
+void ProjectileAxe::OnFrame() {
+  // An item rising straight up, knocked or let go, can be caught and hurts nobody.
+  if (!inHand && direction == 90) catchable = true;
+}
+
+void FixProjectilePosition(const Player& pig, Item& item) {
+  item.x = pig.x + kHandsForward * pig.dir;
+  item.y = pig.y - kHandsUp;
+}

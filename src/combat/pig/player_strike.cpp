@@ -1,0 +1,32 @@
+#include "combat/pig/player_strike.h"
+
+#include <string>
+
+#include "core/startup/config.h"
+#include "core/helpers/sprite_lookup.h"
+#include "engine/draw.h"
+
+void PlayerStrike::OnCreate() {
+  Attack::OnCreate();
+  strikeid = StrikeIdNow();
+  timer[kTimerArm] = 1;
+  idx = 0;
+  SetSprite(SpriteIfAny("strike_swoosh"));
+}
+
+void PlayerStrike::OnTimer(int index) {
+  // The later timer is counted down in this same pass, so one more frame makes `duration`.
+  if (index == kTimerArm) timer[kTimerEnd] = duration + 1;
+  if (index == kTimerEnd) Destroy();
+}
+
+void PlayerStrike::OnDraw() {
+  DrawSelf();
+  const Config* config = ConfigInstance();
+  if (!config || !config->dev) return;
+  eng::DrawSetColor(eng::kBlack);
+  eng::DrawSetHAlign(eng::HAlign::Center);
+  eng::DrawTextTransformed(x, y, std::to_string(idx) + "\n" + std::to_string(gap), 0.6, 0.6, 0);
+  eng::DrawSetHAlign(eng::HAlign::Left);
+  eng::DrawSetColor(eng::kWhite);
+}

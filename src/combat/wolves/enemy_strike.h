@@ -1,0 +1,23 @@
+#pragma once
+// Holds only what the pig needs so far: a wolf's bite.
+#include "combat/pig/poses.h"
+#include "engine/game_api.h"
+
+class Enemy;
+
+// A wolf's bite: it lasts two frames and is gone on touching the pig.
+class EnemyStrike : public eng::Instance {
+ public:
+  static constexpr int kTimerEnd = 0;
+
+  int idx = strike::kBite;
+  eng::Ref<Enemy> owner;
+  bool kbPlayer = false;    // the bite knocks the pig up
+  double kbForce = 0;       // at this speed, px per frame
+  bool ignoreDuck = false;  // a ducking pig is not hit
+  bool active = true;
+
+  void OnCreate() override;
+  void OnTimer(int index) override;
+  void OnDraw() override {}
+};
