@@ -76,22 +76,26 @@ TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   for (const eng::DrawCall& call : sim.draws()) EXPECT_NE(call.sprite.sprite, shadows.sprite);
 }
 
+// A pig's stand-in: any caster of the pigs' group, its shadow shrinking as it rises.
+struct RisingCaster : eng::Instance, ShadowCaster {
+  std::optional<ShadowSpot> Shadow() const override { return ShadowSpot{x, 464, y / 400, ShadowGroup::Pig}; }
+};
+
 TEST_F(EffectsTest, LampPostsCastAFixedFullShadowAfterThePigs) {
-  global.ground = 464;
   Shadows& shadows = eng::Create<Shadows>(0, 0);
   eng::Create<LampPost>(164, 386);
   LampPost& right = eng::Create<LampPost>(1116, 386);
   right.dir = -1;
-  Player& pig = eng::Create<Player>(640, 400);
-  pig.gY = 400;
+  RisingCaster& pig = eng::Create<RisingCaster>(640, 400);
   for (int frame = 0; frame < 2; ++frame) {
     sim.Step();
     const std::vector<eng::SpriteDraw> drawn = ShadowDraws(sim, shadows);
     ASSERT_EQ(drawn.size(), 3u);
-    EXPECT_EQ(drawn[0].x, 640);  // the pig first, though made last
+    EXPECT_EQ(drawn[0].x, 640);  // the pigs' group first, though made last
     EXPECT_EQ(drawn[1].x, 168);
     EXPECT_EQ(drawn[1].y, 396);
     EXPECT_EQ(drawn[2].x, 1112);
+    EXPECT_EQ(drawn[2].y, 396);
     for (std::size_t i = 1; i < 3; ++i) EXPECT_FLOAT_EQ(drawn[i].xscale, 1) << i;
     pig.y = 200;  // the pig's shadow shrinks; the posts' do not
   }
