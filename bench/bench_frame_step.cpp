@@ -22,11 +22,10 @@ struct Prey : Body {};
 
 template <int N>
 struct Hunter : Body {
-  Hunter() {
-    OnCollide<Prey<N>>([this](Prey<N>& p) {
-      ++hits;
-      p.hits++;
-    });
+  static void DeclareCollisions(eng::CollisionTable& collide) { collide.With<&Hunter::Catch>(); }
+  void Catch(Prey<N>& p) {
+    ++hits;
+    p.hits++;
   }
 };
 

@@ -13,7 +13,8 @@ Shape MakeBox(double left, double top, double right, double bottom, double x, do
   const double x1 = left * xscale, x2 = right * xscale;
   const double y1 = top * yscale, y2 = bottom * yscale;
   const double lcx = (x1 + x2) / 2, lcy = (y1 + y2) / 2;
-  const double c = Dcos(angle), s = Dsin(angle);
+  // Most masks are not turned; skip the sine and cosine for them.
+  const double c = angle == 0 ? 1 : Dcos(angle), s = angle == 0 ? 0 : Dsin(angle);
   Shape b;
   b.kind = Shape::Kind::Box;
   b.hx = std::abs(x2 - x1) / 2;
@@ -51,7 +52,7 @@ bool BoxesOverlap(const Shape& a, const Shape& b) {
   const double dx = b.cx - a.cx, dy = b.cy - a.cy;
   const double axes[4][2] = {{a.ux, a.uy}, {a.vx, a.vy}, {b.ux, b.uy}, {b.vx, b.vy}};
   for (const auto& axis : axes) {
-    if (std::abs(Dot(dx, dy, axis[0], axis[1])) >= Reach(a, axis[0], axis[1]) + Reach(b, axis[0], axis[1])) {
+    if (!(std::abs(Dot(dx, dy, axis[0], axis[1])) < Reach(a, axis[0], axis[1]) + Reach(b, axis[0], axis[1]))) {
       return false;
     }
   }
@@ -84,9 +85,28 @@ Shape PlaceMask(const SpriteInfo& info, double x, double y, double xscale, doubl
   return Shape{};
 }
 
+Shape BoxShape(double left, double top, double right, double bottom) {
+  return MakeBox(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom), 0, 0,
+                 1, 1, 0);
+}
+
+Shape CircleShape(double cx, double cy, double radius) { return MakeCircle(std::abs(radius), cx, cy, 1, 1); }
+
+Shape LineShape(double x1, double y1, double x2, double y2) {
+  // A box of no height along the segment, turned to its direction.
+  const double length = std::hypot(x2 - x1, y2 - y1);
+  return MakeBox(0, 0, length, 0, x1, y1, 1, 1, PointDirection(x1, y1, x2, y2));
+}
+
+Bounds BoundsOf(const Shape& s) {
+  if (s.kind == Shape::Kind::None) return Bounds{};
+  return Bounds{s.minX, s.minY, s.maxX, s.maxY};
+}
+
 bool Overlap(const Shape& a, const Shape& b) {
   if (a.kind == Shape::Kind::None || b.kind == Shape::Kind::None) return false;
-  if (a.maxX <= b.minX || b.maxX <= a.minX || a.maxY <= b.minY || b.maxY <= a.minY) return false;
+  // Written so that a bound that is not a number rejects the pair.
+  if (!(a.maxX > b.minX && b.maxX > a.minX && a.maxY > b.minY && b.maxY > a.minY)) return false;
   if (a.kind == Shape::Kind::Box && b.kind == Shape::Kind::Box) return BoxesOverlap(a, b);
   if (a.kind == Shape::Kind::Box) return BoxCircleOverlap(a, b);
   if (b.kind == Shape::Kind::Box) return BoxCircleOverlap(b, a);

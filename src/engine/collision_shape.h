@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/bounds_grid.h"
 #include "engine/sprites.h"
 
 namespace eng {
@@ -20,7 +21,15 @@ struct Shape {
 // `angle` degrees counter-clockwise about the origin. A "full" mask is the whole frame.
 Shape PlaceMask(const SpriteInfo& info, double x, double y, double xscale, double yscale, double angle);
 
-// Shapes that only touch do not overlap.
+// Areas that are not an instance's mask, for queries: a box from its edges, a circle, and a line
+// segment (a box without thickness, so a line of sight is one query).
+Shape BoxShape(double left, double top, double right, double bottom);
+Shape CircleShape(double cx, double cy, double radius);
+Shape LineShape(double x1, double y1, double x2, double y2);
+// The axis-aligned bounds; empty for no shape.
+Bounds BoundsOf(const Shape& s);
+
+// Shapes that only touch do not overlap; nor does a shape placed at a position that is not a number.
 bool Overlap(const Shape& a, const Shape& b);
 // Points on the edge are inside.
 bool Contains(const Shape& s, double px, double py);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/draw.h"
 #include "engine/ref.h"
@@ -55,6 +56,18 @@ T* Overlapping(Instance& inst) {
 template <class T>
 T* Overlapping(Instance& inst, double x, double y) {
   return TheWorld().Overlapping<T>(inst, x, y);
+}
+template <class T>
+T* Overlapping(const Shape& area) {
+  return TheWorld().Overlapping<T>(area);
+}
+template <class T, class F>
+void ForEachOverlapping(Instance& inst, F&& f) {
+  TheWorld().ForEachOverlapping<T>(inst, std::forward<F>(f));
+}
+template <class T, class F>
+void ForEachOverlapping(const Shape& area, F&& f) {
+  TheWorld().ForEachOverlapping<T>(area, std::forward<F>(f));
 }
 
 // Family test: T or one of its children.

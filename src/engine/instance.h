@@ -1,15 +1,14 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <type_traits>
-#include <utility>
-#include <vector>
 
 #include "engine/async.h"
 #include "engine/backend.h"
 #include "engine/collision_shape.h"
+#include "engine/collision_table.h"
 #include "engine/keys.h"
+#include "engine/kinds.h"
 
 namespace eng {
 
@@ -18,27 +17,10 @@ class Instance;
 
 inline constexpr int kTimerCount = 12;
 
-// Kinds are told apart by a small number per C++ type, so the world can keep one list per
-// kind (the kind and its children) instead of testing every instance on every query.
-using KindTest = bool (*)(const Instance&);
-int NextKindId();
-template <class T>
-int KindIdOf() {
-  static const int id = NextKindId();
-  return id;
-}
-template <class T>
-bool IsKindOf(const Instance& inst) {
-  // Every instance is an Instance; the cast would only be compared against null.
-  if constexpr (std::is_base_of_v<T, Instance>) {
-    return true;
-  } else {
-    return dynamic_cast<const T*>(&inst) != nullptr;
-  }
-}
-
-// Which instance a weak handle names: its slot and the slot's generation when it was made.
+// Which instance a weak handle names: its world, its slot and the slot's generation when it was
+// made. Worlds are numbered from 1, so a handle from an ended world never matches a later one.
 struct InstanceHandle {
+  std::uint64_t world = 0;
   int slot = -1;
   std::uint32_t generation = 0;
   friend bool operator==(const InstanceHandle&, const InstanceHandle&) = default;
@@ -97,44 +79,55 @@ class Instance {
   void DrawSelf() const;
 
   int Id() const { return id_; }  // unique in its world, rising in creation order
-  InstanceHandle Handle() const { return {slot_, generation_}; }
+  InstanceHandle Handle() const { return {worldSerial_, slot_, generation_}; }
   bool Destroyed() const { return destroyed_; }
   bool Active() const { return active_; }
   bool Live() const { return !destroyed_ && active_; }
   World& world() const { return *world_; }
 
- protected:
-  // Declares a collision handler against kind T (and its children), usually in a constructor.
-  template <class T, class F>
-  void OnCollide(F handler) {
-    collisions_.push_back(
-        {KindIdOf<T>(), &IsKindOf<T>, [handler = std::move(handler)](Instance& other) { handler(static_cast<T&>(other)); }});
-  }
-
  private:
   friend class World;
-  struct CollisionHandler {
-    int kind;
-    KindTest test;
-    std::function<void(Instance&)> handle;
-  };
   // The placed mask, kept until a field it depends on changes.
   struct ShapeCache {
     bool valid = false;
     double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
     SpriteId mask = kNoSprite;
+    std::uint32_t version = 0;  // grows each time the shape is placed again
     Shape shape;
   };
 
   World* world_ = nullptr;
+  std::uint64_t worldSerial_ = 0;
+  int kind_ = -1;  // the kind it was created as
   int id_ = 0;
   int slot_ = -1;
   std::uint32_t generation_ = 0;
   bool destroyed_ = false;
   bool active_ = true;
   bool hovered_ = false;
-  std::vector<CollisionHandler> collisions_;
   ShapeCache shape_;
 };
+
+// What the world needs of a kind, worked out once per kind when it is first created.
+struct KindInfo {
+  int id;
+  const CollisionTable* collisions;  // null when the kind has no collision handlers
+  bool listensAsync;                 // it overrides OnAsync
+};
+// Name lookup finds Instance's own OnAsync unless the kind or a parent overrides it; an override
+// that cannot be named from here counts as one.
+template <class T>
+inline constexpr bool kOverridesAsync =
+    !requires { requires std::is_same_v<decltype(&T::OnAsync), decltype(&Instance::OnAsync)>; };
+template <class T>
+const KindInfo& KindInfoOf() {
+  static const CollisionTable table = [] {
+    CollisionTable t;
+    if constexpr (requires(CollisionTable& c) { T::DeclareCollisions(c); }) T::DeclareCollisions(t);
+    return t;
+  }();
+  static const KindInfo info{KindIdOf<T>(), table.entries().empty() ? nullptr : &table, kOverridesAsync<T>};
+  return info;
+}
 
 }  // namespace eng

@@ -7,7 +7,8 @@
 namespace eng {
 
 // A weak handle to an instance of kind T, resolved through the current world. It never
-// resolves once its instance is destroyed, even when the instance's slot holds another one.
+// resolves once its instance is destroyed, even when the instance's slot holds another one,
+// nor in any world but the one it came from.
 template <class T>
 class Ref {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/assets.h"
 #include "engine/async.h"
 #include "engine/backend.h"
+#include "engine/bounds_grid.h"
 #include "engine/draw_state.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -72,14 +74,15 @@ class World {
     static_assert(std::is_base_of_v<Instance, T>);
     auto owned = std::make_unique<T>();
     T& inst = *owned;
-    Adopt(std::move(owned), x, y, nullptr);
+    Adopt(std::move(owned), KindInfoOf<T>(), x, y, nullptr);
     return inst;
   }
   template <class T>
   T& Create(double x, double y, double depth) {
+    static_assert(std::is_base_of_v<Instance, T>);
     auto owned = std::make_unique<T>();
     T& inst = *owned;
-    Adopt(std::move(owned), x, y, &depth);
+    Adopt(std::move(owned), KindInfoOf<T>(), x, y, &depth);
     return inst;
   }
   // The destroy handlers run at once, once; the memory lives until the end of the phase.
@@ -118,21 +121,39 @@ class World {
   T* Farthest(double px, double py) {
     return Extreme<T>(px, py, [](double d, double best) { return d > best; });
   }
+  // Masks and areas go through a grid over the kind's placed masks, so only near ones are tested.
   // The first instance whose mask holds the point.
   template <class T>
   T* At(double px, double py) {
-    return FindFirst<T>([&](Instance& i) { return Contains(ShapeOf(i), px, py); });
+    T* found = nullptr;
+    VisitNear<T>(Bounds{px, py, px, py}, nullptr, [&](Instance& i) { return Contains(ShapeOf(i), px, py); },
+                 [&](T& t) { return found = &t, false; });
+    return found;
   }
   // The first other instance whose mask overlaps `inst`'s mask.
   template <class T>
   T* Overlapping(Instance& inst) {
-    return FindFirst<T>([&](Instance& i) { return &i != &inst && Overlap(ShapeOf(inst), ShapeOf(i)); });
+    return FirstOverlapping<T>(ShapeOf(inst), &inst);
   }
   // As if `inst` stood at (px, py).
   template <class T>
   T* Overlapping(Instance& inst, double px, double py) {
-    const Shape moved = ShapeAt(inst, px, py);
-    return FindFirst<T>([&](Instance& i) { return &i != &inst && Overlap(moved, ShapeOf(i)); });
+    return FirstOverlapping<T>(ShapeAt(inst, px, py), &inst);
+  }
+  // The first instance whose mask overlaps an area (BoxShape, CircleShape, LineShape).
+  template <class T>
+  T* Overlapping(const Shape& area) {
+    return FirstOverlapping<T>(area, nullptr);
+  }
+  // Every other instance whose mask overlaps `inst`'s mask, or an area. Instances that `f`
+  // creates are not visited; one that it moves is tested where it stands when reached.
+  template <class T, class F>
+  void ForEachOverlapping(Instance& inst, F&& f) {
+    EachOverlapping<T>(ShapeOf(inst), &inst, f);
+  }
+  template <class T, class F>
+  void ForEachOverlapping(const Shape& area, F&& f) {
+    EachOverlapping<T>(area, nullptr, f);
   }
   // Every stored instance, deactivated ones too, in creation order (state dumps and hashes).
   template <class F>
@@ -179,16 +200,52 @@ class World {
   bool Ended() const { return ended_; }
 
  private:
+  // A grid over a kind's members as they were placed when it was built; members whose mask
+  // changed since, and members created since, are tested one by one until it is built again.
+  struct KindGrid {
+    bool built = false;
+    std::size_t placed = 0;  // members[0, placed) are in the grid
+    std::vector<Bounds> bounds;
+    std::vector<std::uint32_t> versions;  // each placed member's shape version
+    std::vector<char> moved;
+    std::vector<int> movedList;
+    std::uint64_t checkedAt = 0;  // the epoch it was last checked against
+    BoundsGrid grid;
+  };
   struct KindList {
     KindTest test = nullptr;
     std::vector<Instance*> members;
+    KindGrid grid;
+  };
+  // What this world knows of one kind that instances are created as.
+  struct KindRecord {
+    std::vector<signed char> isA;  // by list kind: -1 not yet known, 0 no, 1 yes
+    std::vector<int> lists;        // the lists it belongs to
+    std::size_t classified = 0;    // how much of listOrder_ it was checked against
+    bool listensAsync = false;
+    std::vector<CollisionTable::Entry> collisions;
+  };
+  // Index lists for the queries; nested queries each take their own.
+  class Scratch {
+   public:
+    explicit Scratch(World& w) : world_(w), list_(w.TakeScratch()) {}
+    ~Scratch() { --world_.scratchDepth_; }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    std::vector<int>& list() { return list_; }
+
+   private:
+    World& world_;
+    std::vector<int>& list_;
   };
   struct Slot {
     Instance* inst = nullptr;
     std::uint32_t generation = 0;
   };
 
-  void Adopt(std::unique_ptr<Instance> owned, double x, double y, const double* depth);
+  void Adopt(std::unique_ptr<Instance> owned, const KindInfo& info, double x, double y, const double* depth);
+  KindRecord& RecordFor(const KindInfo& info, const Instance& first);
+  bool Belongs(KindRecord& record, int listKind, const Instance& sample);
   KindList& ListFor(int kind, KindTest test);
   void FreeSlot(Instance& inst);
   void Sweep();
@@ -209,18 +266,22 @@ class World {
     running_ = inst;
     SetRunningKind(inst ? &typeid(*inst) : nullptr);
   }
-  template <class F>
-  void RunPhase(const char* handler, F&& f) {
+  template <class List, class F>
+  void RunPhaseOver(const List& list, const char* handler, F&& f) {
     // Instances created during the phase join from the next phase on.
     ++phaseDepth_;
     Guarded(handler, [&] {
-      for (std::size_t i = 0, n = all_.size(); i < n; ++i) {
-        Instance* p = all_[i].get();
+      for (std::size_t i = 0, n = list.size(); i < n; ++i) {
+        Instance* p = &*list[i];
         if (p->Live()) RunningNow(p), f(*p);
       }
     });
     --phaseDepth_;
     Sweep();
+  }
+  template <class F>
+  void RunPhase(const char* handler, F&& f) {
+    RunPhaseOver(all_, handler, f);
   }
   [[noreturn]] void HandlerFailed(const char* handler) const;
   template <class T, class Pred>
@@ -230,12 +291,47 @@ class World {
       if (p->Live() && pred(*p)) return static_cast<T*>(p);
     return nullptr;
   }
+  // Visits, in creation order, the members of T near `near` that `test` accepts, until `visit`
+  // returns false.
+  template <class T, class Test, class Visit>
+  void VisitNear(const Bounds& near, const Instance* skip, Test&& test, Visit&& visit) {
+    KindList& list = ListFor(KindIdOf<T>(), &IsKindOf<T>);
+    CheckGrid(list);
+    Scratch candidates(*this);
+    Candidates(list, near, -1, list.members.size(), candidates.list());
+    for (int index : candidates.list()) {
+      Instance* p = list.members[index];
+      if (p != skip && p->Live() && test(*p) && !visit(static_cast<T&>(*p))) return;
+    }
+  }
+  template <class T, class F>
+  void EachOverlapping(Shape area, const Instance* skip, F& f) {
+    VisitNear<T>(BoundsOf(area), skip, [&](Instance& i) { return Overlap(area, ShapeOf(i)); },
+                 [&](T& t) { return f(t), true; });
+  }
+  template <class T>
+  T* FirstOverlapping(Shape area, const Instance* skip) {
+    T* found = nullptr;
+    VisitNear<T>(BoundsOf(area), skip, [&](Instance& i) { return Overlap(area, ShapeOf(i)); },
+                 [&](T& t) { return found = &t, false; });
+    return found;
+  }
+  // Brings a kind's grid up to date with its members' masks.
+  void CheckGrid(KindList& list);
+  void BuildGrid(KindList& list);
+  // Appends, in creation order, the indexes in (after, limit) of the members that may meet `near`.
+  void Candidates(KindList& list, const Bounds& near, int after, std::size_t limit, std::vector<int>& out);
+  bool ShapeCurrent(const Instance& inst) const;
+  void NoteMoved(const Instance& inst);
+  std::vector<int>& TakeScratch();
+
   template <class T, class Better>
   T* Extreme(double px, double py, Better better) {
     T* best = nullptr;
     double bestDistance = 0;
     ForEach<T>([&](T& i) {
-      const double d = PointDistance(px, py, i.x, i.y);
+      // Squared distances order the same way, without a square root per instance.
+      const double d = (i.x - px) * (i.x - px) + (i.y - py) * (i.y - py);
       if (!best || better(d, bestDistance)) best = &i, bestDistance = d;
     });
     return best;
@@ -247,6 +343,7 @@ class World {
   void RunInputEvents(Instance& inst);
   void Move(Instance& inst);
   void Animate(Instance& inst);
+  void CollisionPhase();
   void Collide(Instance& inst);
   void DrawPasses();
   void RunDrawPass(const char* name, void (Instance::*handler)(), bool withParticles);
@@ -270,6 +367,13 @@ class World {
 
   std::vector<std::unique_ptr<Instance>> all_;  // creation order
   std::vector<std::unique_ptr<KindList>> kinds_;  // by kind id; null until first asked for
+  std::vector<int> listOrder_;                      // kind ids of the lists, in the order made
+  std::vector<std::unique_ptr<KindRecord>> records_;  // by kind id; null until first created
+  std::vector<Instance*> colliders_;                // with collision handlers, creation order
+  std::vector<Instance*> asyncListeners_;           // overriding OnAsync, creation order
+  std::uint64_t epoch_ = 1;  // grows whenever game code may have moved instances
+  std::deque<std::vector<int>> scratch_;
+  std::size_t scratchDepth_ = 0;
   std::vector<Slot> slots_;
   std::vector<int> freeSlots_;
   std::vector<Instance*> drawOrder_;
@@ -278,6 +382,7 @@ class World {
   bool sweepNeeded_ = false;
   int phaseDepth_ = 0;  // memory is freed only outside every phase
   const Instance* running_ = nullptr;  // whose handler runs now, for a crash report
+  const std::uint64_t serial_;         // tells this world's handles from another's
 
   std::vector<Scene> scenes_;
   int current_ = -1;

@@ -21,7 +21,7 @@ void World::Step() {
   RunPhase("OnFrame", [](Instance& i) { i.OnFrame(); });
   RunPhase("motion", [this](Instance& i) { Move(i); });
   RunPhase("OnAnimationEnd", [this](Instance& i) { Animate(i); });
-  RunPhase("OnCollide", [this](Instance& i) { Collide(i); });
+  CollisionPhase();
   RunPhase("OnEndFrame", [](Instance& i) { i.OnEndFrame(); });
   particles_.Step();
   DrawPasses();
@@ -47,7 +47,7 @@ void World::PollInput() {
 void World::DeliverAsync() {
   for (AsyncSource* source : asyncSources_) source->Poll(async_);
   for (const AsyncEvent& event : async_.Drain()) {
-    RunPhase("OnAsync", [&event](Instance& i) { i.OnAsync(event); });
+    RunPhaseOver(asyncListeners_, "OnAsync", [&event](Instance& i) { i.OnAsync(event); });
   }
 }
 
@@ -98,19 +98,6 @@ void World::Animate(Instance& inst) {
     inst.frame -= std::floor(inst.frame / frames) * frames;
     if (inst.frame >= frames) inst.frame = 0;  // rounding of a tiny negative frame
     inst.OnAnimationEnd();
-  }
-}
-
-void World::Collide(Instance& inst) {
-  for (std::size_t h = 0; h < inst.collisions_.size(); ++h) {
-    const int kind = inst.collisions_[h].kind;
-    KindList& list = ListFor(kind, inst.collisions_[h].test);
-    for (std::size_t i = 0, n = list.members.size(); i < n; ++i) {
-      if (!inst.Live()) return;
-      Instance* other = list.members[i];
-      if (other == &inst || !other->Live()) continue;
-      if (Overlap(ShapeOf(inst), ShapeOf(*other))) inst.collisions_[h].handle(*other);
-    }
   }
 }
 

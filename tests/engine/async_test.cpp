@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "support/sim.h"
+
 namespace {
 
 TEST(AsyncEvent, TypedFieldsFallBackWhenMissingOrOfTheOtherType) {
@@ -21,6 +26,32 @@ TEST(AsyncQueue, DrainTakesEverythingInOrderOnce) {
   ASSERT_EQ(events.size(), 3u);
   EXPECT_EQ(events[2].Number("id"), 2);
   EXPECT_TRUE(q.Drain().empty());
+}
+
+std::vector<std::string> g_heard;
+
+struct Listener : eng::Instance {
+  std::string name;
+  void OnAsync(const eng::AsyncEvent& e) override {
+    g_heard.push_back(name + ":" + e.Text("what"));
+    if (name == "parent" && e.Text("what") == "first") world().Create<Listener>(0, 0).name = "made";
+  }
+};
+struct QuietChild : Listener {};  // inherits the handler
+
+TEST(AsyncDelivery, GoesToEveryKindThatHandlesItInCreationOrderAndTheNewHearTheNextEvent) {
+  g_heard.clear();
+  sim::Sim s;
+  s.world().Create<Listener>(0, 0).name = "parent";
+  s.world().Create<QuietChild>(0, 0).name = "child";
+  auto& paused = s.world().Create<Listener>(0, 0);
+  paused.name = "paused";
+  s.world().Deactivate(paused);
+  s.world().asyncQueue().Push(eng::AsyncEvent{}.Set("what", "first"));
+  s.world().asyncQueue().Push(eng::AsyncEvent{}.Set("what", "second"));
+  s.Step();
+  EXPECT_EQ(g_heard, (std::vector<std::string>{"parent:first", "child:first", "parent:second", "child:second",
+                                               "made:second"}));
 }
 
 }  // namespace

@@ -34,9 +34,8 @@ struct Wall : eng::Instance {};
 
 struct Spawner : eng::Instance {
   bool done = false;
-  Spawner() {
-    OnCollide<Wall>([this](Wall&) { Act(Phase::Collision); });
-  }
+  static void DeclareCollisions(eng::CollisionTable& collide) { collide.With<&Spawner::Touch>(); }
+  void Touch(Wall&) { Act(Phase::Collision); }
   void Act(Phase p) {
     if (p != g.when || done) return;
     done = true;

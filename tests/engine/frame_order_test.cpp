@@ -31,9 +31,8 @@ struct Probe : eng::Instance {
 
 struct Target : Probe {};
 struct Mover : Probe {
-  Mover() {
-    OnCollide<Target>([this](Target&) { Note("collide x=" + std::to_string(static_cast<int>(x))); });
-  }
+  static void DeclareCollisions(eng::CollisionTable& collide) { collide.With<&Mover::Touch>(); }
+  void Touch(Target&) { Note("collide x=" + std::to_string(static_cast<int>(x))); }
 };
 
 std::vector<std::string> CallsOf(const std::string& name) {

@@ -41,3 +41,27 @@ TEST(Ref, HidesADeactivatedInstanceUntilItIsActivated) {
 }
 
 }  // namespace
+
+namespace {
+struct Rock : eng::Instance {};
+}  // namespace
+
+TEST(Ref, AHandleFromAnEndedWorldNeverResolvesInTheNextOne) {
+  // The next world's first instance takes the same slot and generation, of either kind.
+  for (bool sameKind : {true, false}) {
+    eng::Ref<Wolf> old;
+    {
+      sim::Sim first;
+      old = first.world().Create<Wolf>(0, 0);
+      ASSERT_TRUE(old);
+    }
+    sim::Sim second;
+    eng::Instance& taker = sameKind ? static_cast<eng::Instance&>(second.world().Create<Wolf>(0, 0))
+                                    : second.world().Create<Rock>(0, 0);
+    EXPECT_EQ(taker.Handle().slot, old.handle().slot);
+    EXPECT_EQ(taker.Handle().generation, old.handle().generation);
+    EXPECT_EQ(old.get(), nullptr) << sameKind;
+    EXPECT_EQ(second.world().Resolve(old.handle()), nullptr) << sameKind;
+    EXPECT_EQ(eng::Ref<eng::Instance>(&taker).get(), &taker);
+  }
+}

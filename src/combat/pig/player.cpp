@@ -16,9 +16,9 @@
 #include "frontend/messages.h"
 #include "frontend/skins.h"
 
-Player::Player() {
-  OnCollide<ProjectileAxe>([this](ProjectileAxe& item) { TouchFlyingItem(item); });
-  OnCollide<EnemyStrike>([this](EnemyStrike& bite) { TouchEnemyStrike(bite); });
+void Player::DeclareCollisions(eng::CollisionTable& collide) {
+  collide.With<&Player::TouchFlyingItem>();
+  collide.With<&Player::TouchEnemyStrike>();
 }
 
 void Player::OnCreate() {

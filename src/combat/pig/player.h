@@ -23,7 +23,7 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
  public:
   static constexpr int kTimerStanceReset = 0, kTimerSafeEnd = 10;
 
-  Player();
+  static void DeclareCollisions(eng::CollisionTable& collide);
 
   // Identity and control (the player number, scheme and input memory are PlayerInput's).
   int MID = 0;
