@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/affine.h"
 #include "engine/keys.h"
 
 namespace eng {
@@ -43,6 +44,12 @@ struct SpriteDraw {
   float alpha = 1;
   // Part of the frame (left, top, width, height in frame pixels); width 0 draws the whole frame.
   int partLeft = 0, partTop = 0, partWidth = 0, partHeight = 0;
+  // The space the sprite is placed in: x, y, scale and angle are taken inside it (a parent limb's
+  // transform for a jointed body). Identity: the pass's own coordinates.
+  Affine2 transform;
+
+  // Where the frame's origin lands and how the frame is turned, scaled and mirrored there.
+  Affine2 Placement() const { return transform * Affine2::Joint(x, y, angle, xscale, yscale); }
 };
 
 struct TextDraw {
@@ -68,6 +75,8 @@ class Renderer {
   virtual void BeginFrame(const View& view, Color clear) = 0;
   virtual void BeginScreenLayer(float width, float height) = 0;
   virtual void EndFrame() = 0;
+  // A new scene has started: art that only earlier scenes drew may be let go.
+  virtual void SceneChanged() = 0;
 
   virtual void DrawSprite(const SpriteDraw& d) = 0;
   // Tiles frame `frame` of a sprite over the visible area, anchored at (x, y).

@@ -61,4 +61,14 @@ void DrawSpriteExt(SpriteId sprite, int frame, double x, double y, double xscale
   Out().DrawSprite(d);
 }
 
+void DrawSpriteAt(SpriteId sprite, int frame, const Affine2& at, Color blend, double alpha) {
+  SpriteDraw d;
+  d.sprite = sprite;
+  d.frame = frame;
+  d.transform = at;
+  d.blend = blend;
+  d.alpha = F(alpha);
+  Out().DrawSprite(d);
+}
+
 }  // namespace eng

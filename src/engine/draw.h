@@ -23,5 +23,7 @@ void DrawCircle(double x, double y, double radius);         // filled
 void DrawSprite(SpriteId sprite, int frame, double x, double y);
 void DrawSpriteExt(SpriteId sprite, int frame, double x, double y, double xscale, double yscale, double angle,
                    Color blend, double alpha);
+// Draws the sprite with its origin placed by `at`, e.g. a limb: DrawSpriteAt(body * Affine2::Joint(...), ...).
+void DrawSpriteAt(SpriteId sprite, int frame, const Affine2& at, Color blend, double alpha);
 
 }  // namespace eng

@@ -67,6 +67,7 @@ void World::ChangeScene(int index) {
     Sweep();
   }
   current_ = index;
+  backend_.renderer().SceneChanged();
   view_ = scenes_[index].view;
   if (scenes_[index].create) Guarded("scene creation code", [&] { scenes_[index].create(*this); });
   Sweep();

@@ -31,6 +31,7 @@ class HeadlessRenderer : public Renderer {
   void BeginFrame(const View& view, Color clear) override;
   void BeginScreenLayer(float width, float height) override;
   void EndFrame() override;
+  void SceneChanged() override { ++scenesChanged_; }
   void DrawSprite(const SpriteDraw& d) override;
   void DrawSpriteTiled(SpriteId sprite, int frame, float x, float y, Color blend, float alpha) override;
   void FillRect(float x1, float y1, float x2, float y2, Color color, float alpha) override;
@@ -51,6 +52,7 @@ class HeadlessRenderer : public Renderer {
   const std::vector<DrawCall>& LastFrame() const { return last_; }
   const std::vector<DrawCall>& CurrentFrame() const { return current_; }
   long long FramesEnded() const { return framesEnded_; }
+  int ScenesChanged() const { return scenesChanged_; }
   void SetFontAvailable(FontId font, bool available);
   bool Loaded(SpriteId sprite) const { return loaded_.count(sprite) != 0; }
   SpriteId Cursor() const { return cursor_; }
@@ -61,6 +63,7 @@ class HeadlessRenderer : public Renderer {
 
   std::vector<DrawCall> current_, last_;
   long long framesEnded_ = 0;
+  int scenesChanged_ = 0;
   std::set<FontId> fonts_{0, 1, 2};
   std::map<SpriteId, std::array<int, 2>> loaded_;
   SpriteId cursor_ = kNoSprite;

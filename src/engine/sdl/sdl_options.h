@@ -37,6 +37,7 @@ struct RendererOptions {
   std::shared_ptr<ArtPrefetch> prefetched;  // pictures already on their way; may be null
   std::vector<FontSpec> fonts = DefaultFonts();
   std::size_t textCacheSize = 256;
+  int atlasPageSize = 2048;  // sprite frames are packed into square pages this wide (or the renderer's limit)
 };
 
 }  // namespace eng

@@ -1,6 +1,9 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -27,18 +30,29 @@ SDL_Renderer* CreateRenderer(SdlWindow& window) {
   const bool headless = driver && std::strcmp(driver, "dummy") == 0;
   Uint32 flags = headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (!headless && window.Vsync()) flags |= SDL_RENDERER_PRESENTVSYNC;
+  // A software frame shown on X11 goes straight to the window: handing it through a GL texture
+  // first costs more than drawing it. A GL renderer never uses the window's frame buffer.
+  if (driver && std::strcmp(driver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window.Handle(), -1, flags);
   if (!r && !headless) r = SDL_CreateRenderer(window.Handle(), -1, SDL_RENDERER_SOFTWARE);
   if (!r) LogWrite(std::string("render: no renderer: ") + SDL_GetError());
   return r;
 }
 
+constexpr int kSettleFrames = 60;  // a new scene draws for this long before unused pages go
+
 Uint8 AlphaByte(float alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255)); }
 
-// Turns a local offset counter-clockwise by `angle` degrees (y grows downward).
-SDL_FPoint Turn(float x, float y, float angle) {
-  const float c = static_cast<float>(Dcos(angle)), s = static_cast<float>(Dsin(angle));
-  return {x * c + y * s, -x * s + y * c};
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+int PageSizeFor(SDL_Renderer* renderer, int wanted) {
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0)
+    return std::min({wanted, info.max_texture_width, info.max_texture_height});
+  return wanted;
 }
 
 }  // namespace
@@ -49,17 +63,20 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
       assetDir_(options.assetDir.empty() ? std::string(KELBRANT_ASSET_DIR) : options.assetDir),
       prefetched_(std::move(options.prefetched)),
       renderer_(CreateRenderer(window)),
-      text_(renderer_, options.fonts, options.textCacheSize) {
+      text_(renderer_, options.fonts, options.textCacheSize),
+      atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize), IsSoftware(renderer_)),
+      batch_(renderer_) {
   if (!renderer_) return;
+  if (IsSoftware(renderer_)) painter_ = std::make_unique<SoftwarePainter>(renderer_, window_.Handle());
   window_.AttachRenderer(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) maxTextureWidth_ = info.max_texture_width;
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) LogWrite(std::string("render: no PNG support: ") + IMG_GetError());
 }
 
 SdlRenderer::~SdlRenderer() {
-  textures_.clear();
+  batch_.Discard();
+  art_.clear();
+  atlas_.Clear();
   window_.AttachRenderer(nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
 }
@@ -69,6 +86,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::BeginFrame(const View& view, Color clear) {
   if (!renderer_) return;
   frameOpen_ = true;
+  batch_.Discard();
+  batch_.ResetCalls();
   int ow = 1, oh = 1;
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   const Letterbox port = FitView(view.w, view.h, static_cast<float>(ow), static_cast<float>(oh));
@@ -77,11 +96,11 @@ void SdlRenderer::BeginFrame(const View& view, Color clear) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  batch_.CountCall();
   SDL_Rect clip{static_cast<int>(std::lround(viewPort_.x)), static_cast<int>(std::lround(viewPort_.y)),
                 static_cast<int>(std::lround(viewPort_.w)), static_cast<int>(std::lround(viewPort_.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderFillRect(renderer_, &clip);
+  CoverFill(viewPort_, clear, 1);
 }
 
 void SdlRenderer::BeginScreenLayer(float width, float height) {
@@ -91,10 +110,30 @@ void SdlRenderer::BeginScreenLayer(float width, float height) {
 void SdlRenderer::EndFrame() {
   if (!renderer_) return;
   DrawCursor();
+  batch_.Flush();
+  drawCalls_ = batch_.Calls();
   for (const std::string& path : pendingShots_) WriteScreenshot(path);
   pendingShots_.clear();
   SDL_RenderPresent(renderer_);
   frameOpen_ = false;
+  if (++frames_ == releaseAtFrame_) ReleaseUnusedPages();
+}
+
+void SdlRenderer::SceneChanged() {
+  ++scene_;
+  releaseAtFrame_ = frames_ + kSettleFrames;
+}
+
+void SdlRenderer::ReleaseUnusedPages() {
+  const std::vector<int> freed = atlas_.ReleaseUnusedSince(scene_);
+  for (int page : freed)
+    for (SpriteArt& art : art_)
+      if (std::any_of(art.frames.begin(), art.frames.end(), [page](const AtlasSpot& s) { return s.page == page; }))
+        art = {};
+#ifdef __GLIBC__
+  // Pages are large blocks the allocator would otherwise keep for itself.
+  if (!freed.empty()) malloc_trim(0);
+#endif
 }
 
 void SdlRenderer::DrawCursor() {
@@ -103,6 +142,7 @@ void SdlRenderer::DrawCursor() {
   SDL_GetMouseState(&mx, &my);
   SDL_GetWindowSize(window_.Handle(), &ww, &wh);
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  batch_.Flush();
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The pointer is drawn in window pixels, unscaled by the view.
   map_ = {0, 0, static_cast<float>(ww), static_cast<float>(wh),
@@ -117,63 +157,63 @@ void SdlRenderer::DrawCursor() {
 // --- sprite textures ---
 
 bool SdlRenderer::Upload(SpriteId sprite, SurfacePtr strip, int frames, int frameWidth, int frameHeight,
-                         bool placeholder) {
+                         bool fromFile, bool placeholder) {
   if (!strip || !renderer_) return false;
-  SpriteTexture t;
-  t.frameWidth = frameWidth;
-  t.frameHeight = frameHeight;
-  t.placeholder = placeholder;
-  t.tried = true;
-  t.columns = frames;
-  if (maxTextureWidth_ > 0 && frames * frameWidth > maxTextureWidth_) {
-    t.columns = std::max(1, maxTextureWidth_ / frameWidth);
-    const int rows = (frames + t.columns - 1) / t.columns;
-    SurfacePtr grid(SDL_CreateRGBSurfaceWithFormat(0, t.columns * frameWidth, rows * frameHeight, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888));
-    if (!grid) return false;
-    SDL_SetSurfaceBlendMode(strip.get(), SDL_BLENDMODE_NONE);
-    for (int f = 0; f < frames; ++f) {
-      SDL_Rect from{f * frameWidth, 0, frameWidth, frameHeight};
-      SDL_Rect to{(f % t.columns) * frameWidth, (f / t.columns) * frameHeight, frameWidth, frameHeight};
-      SDL_BlitSurface(strip.get(), &from, grid.get(), &to);
-    }
-    strip = std::move(grid);
-  }
-  t.texture = MakeTexture(renderer_, strip.get());
-  if (!t.texture) return false;
-  if (sprite >= static_cast<SpriteId>(textures_.size())) textures_.resize(sprite + 1);
-  textures_[sprite] = std::move(t);
+  std::optional<std::vector<AtlasSpot>> spots = atlas_.Add(strip.get(), frames, frameWidth, frameHeight, fromFile);
+  if (!spots) return false;
+  Forget(sprite);
+  if (sprite >= static_cast<SpriteId>(art_.size())) art_.resize(sprite + 1);
+  SpriteArt& art = art_[sprite];
+  art.frames = std::move(*spots);
+  art.frameWidth = frameWidth;
+  art.frameHeight = frameHeight;
+  art.placeholder = placeholder;
+  art.tried = true;
+  for (const AtlasSpot& spot : art.frames) atlas_.MarkUsed(spot.page, scene_);
   return true;
 }
 
-bool SdlRenderer::EnsureLoaded(SpriteId sprite) { return TextureOf(sprite) != nullptr; }
+void SdlRenderer::Forget(SpriteId sprite) {
+  if (sprite < 0 || sprite >= static_cast<SpriteId>(art_.size())) return;
+  SpriteArt& art = art_[sprite];
+  // A picture from a file has its page to itself; shared pages go when no scene draws from them.
+  if (!art.frames.empty() && atlas_.OwnPage(art.frames.front().page)) {
+    batch_.Flush();
+    atlas_.Release(art.frames.front().page);
+  }
+  art = {};
+}
 
-const SdlRenderer::SpriteTexture* SdlRenderer::TextureOf(SpriteId sprite) {
+bool SdlRenderer::EnsureLoaded(SpriteId sprite) { return ArtOf(sprite) != nullptr; }
+
+const SdlRenderer::SpriteArt* SdlRenderer::ArtOf(SpriteId sprite) {
   const SpriteInfo* info = sprites_.Get(sprite);
   if (!info || !renderer_) return nullptr;
-  if (sprite < static_cast<SpriteId>(textures_.size()) && textures_[sprite].tried)
-    return textures_[sprite].texture ? &textures_[sprite] : nullptr;
+  if (sprite < static_cast<SpriteId>(art_.size()) && art_[sprite].tried)
+    return art_[sprite].frames.empty() ? nullptr : &art_[sprite];
   std::optional<SurfacePtr> prefetched = prefetched_ ? prefetched_->Take(sprite) : std::nullopt;
   SurfacePtr art = prefetched ? std::move(*prefetched) : LoadArtStrip(*info, assetDir_);
   const bool placeholder = !art;
   if (placeholder) art = PaintPlaceholder(*info, text_.LabelFont());
-  if (!Upload(sprite, std::move(art), info->frames, info->width, info->height, placeholder)) {
-    if (sprite >= static_cast<SpriteId>(textures_.size())) textures_.resize(sprite + 1);
-    textures_[sprite].tried = true;  // do not retry every frame
+  if (!Upload(sprite, std::move(art), info->frames, info->width, info->height, false, placeholder)) {
+    if (sprite >= static_cast<SpriteId>(art_.size())) art_.resize(sprite + 1);
+    art_[sprite].tried = true;  // do not retry every frame
     LogWrite("render: no picture for '" + info->name + "'");
     return nullptr;
   }
-  return &textures_[sprite];
+  return &art_[sprite];
 }
 
 bool SdlRenderer::IsPlaceholder(SpriteId sprite) const {
-  return sprite >= 0 && sprite < static_cast<SpriteId>(textures_.size()) && textures_[sprite].placeholder;
+  return sprite >= 0 && sprite < static_cast<SpriteId>(art_.size()) && art_[sprite].placeholder;
 }
 
-SDL_Rect SdlRenderer::FrameRect(const SpriteTexture& t, int frames, int frame) const {
+const AtlasSpot& SdlRenderer::Frame(const SpriteArt& art, int frames, int frame) {
   // Frame indices wrap, so a counter that runs past the end keeps animating.
-  const int i = ((frame % frames) + frames) % frames;
-  return {(i % t.columns) * t.frameWidth, (i / t.columns) * t.frameHeight, t.frameWidth, t.frameHeight};
+  const int count = std::min(frames, static_cast<int>(art.frames.size()));
+  const AtlasSpot& spot = art.frames[((frame % count) + count) % count];
+  atlas_.MarkUsed(spot.page, scene_);
+  return spot;
 }
 
 std::optional<std::array<int, 2>> SdlRenderer::LoadSpriteFile(SpriteId sprite, const std::string& path, int frames) {
@@ -191,14 +231,12 @@ std::optional<std::array<int, 2>> SdlRenderer::LoadSpriteFile(SpriteId sprite, c
   }
   if (strip->w % frames != 0)
     LogWrite("render: '" + path + "' is not " + std::to_string(frames) + " equal frames wide; the rest is cut");
-  if (!Upload(sprite, std::move(strip), frames, frameWidth, frameHeight, false)) return std::nullopt;
+  if (!Upload(sprite, std::move(strip), frames, frameWidth, frameHeight, true, false)) return std::nullopt;
   sprites_.SetFrameLayout(sprite, frames, frameWidth, frameHeight);
   return std::array<int, 2>{frameWidth, frameHeight};
 }
 
-void SdlRenderer::FreeSprite(SpriteId sprite) {
-  if (sprite >= 0 && sprite < static_cast<SpriteId>(textures_.size())) textures_[sprite] = {};
-}
+void SdlRenderer::FreeSprite(SpriteId sprite) { Forget(sprite); }
 
 void SdlRenderer::SetCursorSprite(SpriteId sprite) { cursor_ = sprite; }
 
@@ -206,113 +244,160 @@ void SdlRenderer::SetCursorSprite(SpriteId sprite) { cursor_ = sprite; }
 
 void SdlRenderer::Draw(const Quad& q) {
   if (!q.texture || q.alpha <= 0) return;
-  // The local rectangle scaled about the anchor; a negative scale mirrors it across the anchor.
-  const float a = q.left * q.xscale, b = (q.left + q.width) * q.xscale;
-  const float c = q.top * q.yscale, d = (q.top + q.height) * q.yscale;
-  const float left = q.anchorX + std::min(a, b), top = q.anchorY + std::min(c, d);
-  const SDL_FPoint at = map_.Out(left, top);
-  const SDL_FRect dst{at.x, at.y, std::abs(b - a) * map_.ScaleX(), std::abs(d - c) * map_.ScaleY()};
-  SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
-  SDL_SetTextureAlphaMod(q.texture, AlphaByte(q.alpha));
-  const int flip = (q.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (q.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  if (q.angle == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, q.texture, &q.source, &dst);
-    return;
+  const SDL_Color tint{q.color.r, q.color.g, q.color.b, AlphaByte(q.alpha)};
+  const float u0 = q.source.x / q.textureWidth, u1 = (q.source.x + q.source.w) / q.textureWidth;
+  const float v0 = q.source.y / q.textureHeight, v1 = (q.source.y + q.source.h) / q.textureHeight;
+  const float right = q.left + q.width, bottom = q.top + q.height;
+  auto corner = [&](float x, float y, float u, float v) {
+    const auto [px, py] = q.place.Apply(x, y);
+    return SDL_Vertex{map_.Out(px, py), tint, {u, v}};
+  };
+  const SDL_Vertex corners[4] = {corner(q.left, q.top, u0, v0), corner(right, q.top, u1, v0),
+                                 corner(right, bottom, u1, v1), corner(q.left, bottom, u0, v1)};
+  if (painter_ && q.page >= 0) {
+    batch_.Flush();
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
+    if (painter_->Paint(q.texture, corners, clip)) {
+      if (paintedPage_ != q.page) batch_.CountCall();
+      paintedPage_ = q.page;
+      return;
+    }
   }
-  const SDL_FPoint anchor = map_.Out(q.anchorX, q.anchorY);
-  const SDL_FPoint centre{anchor.x - dst.x, anchor.y - dst.y};
-  // SDL turns clockwise; our angles run counter-clockwise.
-  SDL_RenderCopyExF(renderer_, q.texture, &q.source, &dst, -q.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  paintedPage_ = -1;
+  batch_.AddQuad(q.texture, corners);
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const SpriteInfo* info = sprites_.Get(d.sprite);
-  const SpriteTexture* t = TextureOf(d.sprite);
-  if (!info || !t) return;
-  Quad q{t->texture.get(), FrameRect(*t, info->frames, d.frame), d.x, d.y,
+  const SpriteArt* art = ArtOf(d.sprite);
+  if (!info || !art) return;
+  const AtlasSpot& spot = Frame(*art, info->frames, d.frame);
+  Quad q{atlas_.Texture(spot.page), spot.page, static_cast<float>(atlas_.PageWidth(spot.page)),
+         static_cast<float>(atlas_.PageHeight(spot.page)), SDL_FRect{}, d.Placement(),
          static_cast<float>(-info->xorigin), static_cast<float>(-info->yorigin),
-         static_cast<float>(t->frameWidth), static_cast<float>(t->frameHeight),
-         d.xscale, d.yscale, d.angle, d.blend, d.alpha};
+         static_cast<float>(art->frameWidth), static_cast<float>(art->frameHeight), d.blend, d.alpha};
+  SDL_Rect source = spot.rect;
   if (d.partWidth > 0) {
     // A part is placed by its own top-left corner, not by the sprite's origin.
     SDL_Rect part{d.partLeft, d.partTop, d.partWidth, d.partHeight};
-    SDL_Rect frame{0, 0, t->frameWidth, t->frameHeight};
+    SDL_Rect frame{0, 0, art->frameWidth, art->frameHeight};
     if (!SDL_IntersectRect(&part, &frame, &part)) return;
-    q.source = {q.source.x + part.x, q.source.y + part.y, part.w, part.h};
+    source = {source.x + part.x, source.y + part.y, part.w, part.h};
     q.left = static_cast<float>(part.x - d.partLeft);
     q.top = static_cast<float>(part.y - d.partTop);
     q.width = static_cast<float>(part.w);
     q.height = static_cast<float>(part.h);
   }
+  q.source = {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
+              static_cast<float>(source.h)};
   Draw(q);
 }
 
 void SdlRenderer::DrawSpriteTiled(SpriteId sprite, int frame, float x, float y, Color blend, float alpha) {
+  SpriteDraw d;
+  d.sprite = sprite;
+  d.frame = frame;
+  d.blend = blend;
+  d.alpha = alpha;
   const SpriteInfo* info = sprites_.Get(sprite);
-  const SpriteTexture* t = TextureOf(sprite);
-  if (!info || !t) return;
-  const float w = static_cast<float>(t->frameWidth), h = static_cast<float>(t->frameHeight);
+  const SpriteArt* art = ArtOf(sprite);
+  if (!info || !art) return;
+  const float w = static_cast<float>(art->frameWidth), h = static_cast<float>(art->frameHeight);
   // The first tile at or before the visible area's corner, in line with the anchored tile.
   const float x0 = x - info->xorigin, y0 = y - info->yorigin;
   const float startX = x0 - std::ceil((x0 - map_.originX) / w) * w;
   const float startY = y0 - std::ceil((y0 - map_.originY) / h) * h;
-  Quad q{t->texture.get(), FrameRect(*t, info->frames, frame), 0, 0, 0, 0, w, h, 1, 1, 0, blend, alpha};
   for (float ty = startY; ty < map_.originY + map_.height; ty += h)
     for (float tx = startX; tx < map_.originX + map_.width; tx += w) {
-      q.anchorX = tx;
-      q.anchorY = ty;
-      Draw(q);
+      d.x = tx + info->xorigin;
+      d.y = ty + info->yorigin;
+      DrawSprite(d);
     }
 }
 
-void SdlRenderer::DrawGeometry(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, Color color,
-                               float alpha) {
-  if (!renderer_ || alpha <= 0) return;
-  std::vector<SDL_Vertex> vertices;
-  vertices.reserve(points.size());
-  const SDL_Color tint{color.r, color.g, color.b, AlphaByte(alpha)};
-  for (const SDL_FPoint& p : points) vertices.push_back({map_.Out(p.x, p.y), tint, {0, 0}});
-  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+SdlRenderer::Quad SdlRenderer::Blank(Color color, float alpha) {
+  int page = atlas_.PageOf(batch_.Current());
+  if (page < 0) page = atlas_.AnyPage();
+  Quad q;
+  if (page < 0) return q;
+  q.texture = atlas_.Texture(page);
+  q.page = page;
+  q.textureWidth = static_cast<float>(atlas_.PageWidth(page));
+  q.textureHeight = static_cast<float>(atlas_.PageHeight(page));
+  // The middle of the white block: filtering there never reaches its edge.
+  q.source = {Atlas::kWhiteX - 1, Atlas::kWhiteY - 1, 2, 2};
+  q.color = color;
+  q.alpha = alpha;
+  atlas_.MarkUsed(page, scene_);
+  return q;
+}
+
+bool SdlRenderer::CoverFill(const SDL_FRect& r, Color color, float alpha) {
+  if (alpha < 1 || r.x > viewPort_.x || r.y > viewPort_.y || r.x + r.w < viewPort_.x + viewPort_.w ||
+      r.y + r.h < viewPort_.y + viewPort_.h)
+    return false;
+  batch_.Discard();
+  paintedPage_ = -1;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+  SDL_RenderFillRectF(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  batch_.CountCall();
+  return true;
 }
 
 void SdlRenderer::FillRect(float x1, float y1, float x2, float y2, Color color, float alpha) {
   if (!renderer_ || alpha <= 0) return;
-  const SDL_FPoint a = map_.Out(std::min(x1, x2), std::min(y1, y2));
-  const SDL_FPoint b = map_.Out(std::max(x1, x2), std::max(y1, y2));
-  const SDL_FRect r{a.x, a.y, b.x - a.x, b.y - a.y};
-  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, AlphaByte(alpha));
-  SDL_RenderFillRectF(renderer_, &r);
+  const float left = std::min(x1, x2), top = std::min(y1, y2);
+  const SDL_FPoint a = map_.Out(left, top), b = map_.Out(std::max(x1, x2), std::max(y1, y2));
+  if (CoverFill({a.x, a.y, b.x - a.x, b.y - a.y}, color, alpha)) return;
+  Quad q = Blank(color, alpha);
+  q.place = Affine2::Translation(left, top);
+  q.width = std::abs(x2 - x1);
+  q.height = std::abs(y2 - y1);
+  Draw(q);
 }
 
 void SdlRenderer::FillRotatedRect(float cx, float cy, float w, float h, float angle, Color color, float alpha) {
-  std::vector<SDL_FPoint> corners;
-  for (auto [sx, sy] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
-    SDL_FPoint p = Turn(sx * w / 2, sy * h / 2, angle);
-    corners.push_back({cx + p.x, cy + p.y});
-  }
-  DrawGeometry(corners, {0, 1, 2, 0, 2, 3}, color, alpha);
+  if (!renderer_ || alpha <= 0) return;
+  Quad q = Blank(color, alpha);
+  q.place = Affine2::Joint(cx, cy, angle);
+  q.left = -w / 2;
+  q.top = -h / 2;
+  q.width = w;
+  q.height = h;
+  Draw(q);
 }
 
 void SdlRenderer::FillCircle(float x, float y, float radius, Color color, float alpha) {
-  if (radius <= 0) return;
+  if (!renderer_ || radius <= 0 || alpha <= 0) return;
+  const Quad q = Blank(color, alpha);
+  if (!q.texture) return;
+  const SDL_Color tint{color.r, color.g, color.b, AlphaByte(alpha)};
+  const SDL_FPoint white{Atlas::kWhiteX / q.textureWidth, Atlas::kWhiteY / q.textureHeight};
   const int segments = std::clamp(static_cast<int>(radius * map_.ScaleX() / 2), 12, 96);
-  std::vector<SDL_FPoint> points{{x, y}};
-  std::vector<int> indices;
+  std::vector<SDL_Vertex> rim;
+  rim.reserve(segments);
   for (int i = 0; i < segments; ++i) {
     const double a = 360.0 * i / segments;
-    points.push_back({x + static_cast<float>(LengthDirX(radius, a)), y + static_cast<float>(LengthDirY(radius, a))});
-    indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % segments});
+    rim.push_back({map_.Out(x + LengthDirX(radius, a), y + LengthDirY(radius, a)), tint, white});
   }
-  DrawGeometry(points, indices, color, alpha);
+  paintedPage_ = -1;
+  batch_.AddFan(q.texture, rim, {map_.Out(x, y), tint, white});
 }
 
 void SdlRenderer::DrawText(const TextDraw& style, float x, float y, const std::string& utf8) {
   if (!renderer_ || utf8.empty() || style.alpha <= 0) return;
-  text_.Place(style, utf8, [&](const PlacedLine& line) {
+  const Affine2 place = Affine2::Joint(x, y, style.angle, style.xscale, style.yscale);
+  text_.Place(style, map_.ScaleY(), utf8, [&](const PlacedLine& line) {
     if (!line.texture) return;
-    Draw({line.texture, {0, 0, static_cast<int>(line.width), static_cast<int>(line.height)}, x, y, line.left,
-          line.top, line.width, line.height, style.xscale, style.yscale, style.angle, style.color, style.alpha});
+    const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
+    Draw({line.texture, -1, w, h, {0, 0, w, h}, place, line.left, line.top, w * line.unit, h * line.unit, style.color,
+          style.alpha});
+    // Sent now: the line cache may let this texture go while the next line is made.
+    batch_.Flush();
   });
 }
 
@@ -329,6 +414,7 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
 }
 
 bool SdlRenderer::WriteScreenshot(const std::string& path) {
+  batch_.Flush();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));

@@ -4,15 +4,19 @@
 #include <vector>
 
 #include "engine/backend.h"
+#include "engine/sdl/atlas.h"
+#include "engine/sdl/quad_batch.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_text.h"
 #include "engine/sdl/sdl_window.h"
+#include "engine/sdl/software_painter.h"
 #include "engine/sprites.h"
 
 namespace eng {
 
-// Draws through SDL_Renderer (batched). Sprite textures are made at their first draw from the
-// manifest's art, or painted as labelled placeholders. Under the dummy video driver it uses the
+// Draws through SDL_Renderer. Sprite frames are packed into atlas pages at their first draw, from
+// the manifest's art or painted as labelled placeholders; sprites, particles and fills are queued
+// as textured triangles and sent one call per page, in draw order. Under the dummy video driver it uses the
 // software renderer, so screenshots work without a display.
 class SdlRenderer : public Renderer {
  public:
@@ -27,10 +31,16 @@ class SdlRenderer : public Renderer {
   // Makes a sprite's texture now rather than at its first draw; false for an unknown sprite.
   bool EnsureLoaded(SpriteId sprite);
   bool IsPlaceholder(SpriteId sprite) const;  // its texture was painted, not read from art
+  int DrawCallsLastFrame() const { return drawCalls_; }
+  int LivePages() const { return atlas_.LivePages(); }
+  std::size_t PageBytes() const { return atlas_.Bytes(); }
 
   void BeginFrame(const View& view, Color clear) override;
   void BeginScreenLayer(float width, float height) override;
   void EndFrame() override;
+  // A second into a new scene, the pages it has not drawn from are freed (and made again when
+  // drawn later).
+  void SceneChanged() override;
 
   void DrawSprite(const SpriteDraw& d) override;
   void DrawSpriteTiled(SpriteId sprite, int frame, float x, float y, Color blend, float alpha) override;
@@ -48,9 +58,8 @@ class SdlRenderer : public Renderer {
 
  private:
   bool WriteScreenshot(const std::string& path);
-  struct SpriteTexture {
-    TexturePtr texture;
-    int columns = 1;  // frames are packed in rows when a strip is wider than the renderer allows
+  struct SpriteArt {
+    std::vector<AtlasSpot> frames;
     int frameWidth = 1, frameHeight = 1;
     bool tried = false;
     bool placeholder = false;
@@ -61,25 +70,34 @@ class SdlRenderer : public Renderer {
     SDL_FRect port{0, 0, 1, 1};
     float ScaleX() const { return port.w / width; }
     float ScaleY() const { return port.h / height; }
-    SDL_FPoint Out(float x, float y) const {
-      return {port.x + (x - originX) * ScaleX(), port.y + (y - originY) * ScaleY()};
+    SDL_FPoint Out(double x, double y) const {
+      return {port.x + (static_cast<float>(x) - originX) * ScaleX(), port.y + (static_cast<float>(y) - originY) * ScaleY()};
     }
   };
-  // A textured rectangle given in the anchor's local frame, before scale and angle.
+  // A textured rectangle given in its own local frame, and the transform that places it.
   struct Quad {
     SDL_Texture* texture = nullptr;
-    SDL_Rect source{};
-    float anchorX = 0, anchorY = 0, left = 0, top = 0, width = 0, height = 0;
-    float xscale = 1, yscale = 1, angle = 0;
+    int page = -1;  // the atlas page the texture is, or -1
+    float textureWidth = 1, textureHeight = 1;
+    SDL_FRect source{};
+    Affine2 place;
+    float left = 0, top = 0, width = 0, height = 0;
     Color color = kWhite;
     float alpha = 1;
   };
 
-  const SpriteTexture* TextureOf(SpriteId sprite);
-  bool Upload(SpriteId sprite, SurfacePtr strip, int frames, int frameWidth, int frameHeight, bool placeholder);
-  SDL_Rect FrameRect(const SpriteTexture& t, int frames, int frame) const;
+  const SpriteArt* ArtOf(SpriteId sprite);
+  bool Upload(SpriteId sprite, SurfacePtr strip, int frames, int frameWidth, int frameHeight, bool fromFile,
+              bool placeholder);
+  void Forget(SpriteId sprite);
+  // The frame's place, marking its page as drawn from in this scene.
+  const AtlasSpot& Frame(const SpriteArt& art, int frames, int frame);
   void Draw(const Quad& q);
-  void DrawGeometry(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, Color color, float alpha);
+  // A quad sampling the white block of a page, for fills: the batch's own page when it has one.
+  Quad Blank(Color color, float alpha);
+  // An opaque fill that covers the whole port: drawn without blending, and what it hides unsent.
+  bool CoverFill(const SDL_FRect& r, Color color, float alpha);
+  void ReleaseUnusedPages();
   void DrawCursor();
 
   SdlWindow& window_;
@@ -87,9 +105,16 @@ class SdlRenderer : public Renderer {
   std::string assetDir_;
   std::shared_ptr<ArtPrefetch> prefetched_;
   SDL_Renderer* renderer_ = nullptr;
-  int maxTextureWidth_ = 0;                // 0: no limit
   SdlText text_;
-  std::vector<SpriteTexture> textures_;
+  Atlas atlas_;
+  QuadBatch batch_;
+  std::unique_ptr<SoftwarePainter> painter_;  // under the software renderer only
+  int paintedPage_ = -1;                      // the page of the run being painted, for the call count
+  std::vector<SpriteArt> art_;
+  int scene_ = 0;                  // counts scene changes; pages remember the last one that drew them
+  long long frames_ = 0;
+  long long releaseAtFrame_ = -1;  // when the pages no scene drew from are freed
+  int drawCalls_ = 0;              // of the last finished frame
   Mapping map_;
   SDL_FRect viewPort_{0, 0, 1, 1};
   SpriteId cursor_ = kNoSprite;

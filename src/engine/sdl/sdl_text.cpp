@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/sdl/rtl_runs.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu/";
 constexpr int kLabelSize = 13;
+constexpr int kSmallestSize = 4, kLargestSize = 256;  // pixel sizes lines are rendered at
 
 std::vector<std::string> SplitParagraphs(const std::string& text) {
   std::vector<std::string> parts;
@@ -23,8 +25,17 @@ std::vector<std::string> SplitParagraphs(const std::string& text) {
   }
 }
 
-std::string CacheKey(FontId font, float wrap, const std::string& text) {
-  return std::to_string(font) + "|" + std::to_string(static_cast<int>(wrap)) + "|" + text;
+// The wrap width keys a layout, the pixel size a rendered line.
+std::string CacheKey(FontId font, float number, const std::string& text) {
+  return std::to_string(font) + "|" + std::to_string(static_cast<int>(number)) + "|" + text;
+}
+
+FontPtr OpenFont(const FontSpec& spec) {
+  FontPtr font(TTF_OpenFont(spec.path.c_str(), spec.size));
+  if (font && spec.rightToLeft &&
+      (TTF_SetFontScriptName(font.get(), "Arab") != 0 || TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) != 0))
+    LogWrite("text: no right-to-left shaping for '" + spec.path + "': " + TTF_GetError());
+  return font;
 }
 
 float AlignOffset(float size, int where) { return where == 0 ? 0 : (where == 1 ? size / 2 : size); }
@@ -41,12 +52,12 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) LogWrite(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
   for (const FontSpec& spec : fonts) {
-    FontPtr font(ttfStarted_ ? TTF_OpenFont(spec.path.c_str(), spec.size) : nullptr);
+    FontPtr font = ttfStarted_ ? OpenFont(spec) : nullptr;
     if (!font && ttfStarted_) LogWrite("text: cannot open font '" + spec.path + "', its text is skipped");
-    if (font && spec.rightToLeft &&
-        (TTF_SetFontScriptName(font.get(), "Arab") != 0 || TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) != 0))
-      LogWrite("text: no right-to-left shaping for '" + spec.path + "': " + TTF_GetError());
+    drawn_.push_back(font ? OpenFont(spec) : nullptr);
     fonts_.push_back(std::move(font));
+    sizes_.push_back(spec.size);
+    drawnSizes_.push_back(spec.size);
     rightToLeft_.push_back(spec.rightToLeft);
   }
   if (!fonts.empty() && Handle(0)) label_.reset(TTF_OpenFont(fonts[0].path.c_str(), kLabelSize));
@@ -55,6 +66,7 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std
 SdlText::~SdlText() {
   lines_.Clear();
   fonts_.clear();
+  drawn_.clear();
   label_.reset();
   if (ttfStarted_) TTF_Quit();
 }
@@ -119,12 +131,21 @@ TextSize SdlText::Measure(const TextDraw& style, const std::string& utf8) {
   return {static_cast<float>(layout->width), LineHeight(style.font, style) * layout->lines.size()};
 }
 
-const SdlText::RenderedLine* SdlText::Render(FontId font, const std::string& line) {
-  std::string key = CacheKey(font, 0, line);
+const SdlText::RenderedLine* SdlText::Render(FontId font, int pixelSize, const std::string& line) {
+  std::string key = CacheKey(font, static_cast<float>(pixelSize), line);
   if (const RenderedLine* known = lines_.Find(key)) return known;
   RenderedLine rendered;
-  const std::string shaped = rightToLeft_[static_cast<std::size_t>(font)] ? ReverseLeftToRightRuns(line) : line;
-  SurfacePtr surface(TTF_RenderUTF8_Blended(Handle(font), shaped.c_str(), SDL_Color{255, 255, 255, 255}));
+  const auto index = static_cast<std::size_t>(font);
+  TTF_Font* face = drawn_[index] ? drawn_[index].get() : Handle(font);
+  if (face == drawn_[index].get() && drawnSizes_[index] != pixelSize && TTF_SetFontSize(face, pixelSize) == 0)
+    drawnSizes_[index] = pixelSize;
+  if (face != drawn_[index].get() || drawnSizes_[index] != pixelSize) {
+    face = Handle(font);  // drawn at the font's own size and scaled instead
+    pixelSize = sizes_[index];
+  }
+  rendered.unit = static_cast<float>(sizes_[index]) / static_cast<float>(pixelSize);
+  const std::string shaped = rightToLeft_[index] ? ReverseLeftToRightRuns(line) : line;
+  SurfacePtr surface(TTF_RenderUTF8_Blended(face, shaped.c_str(), SDL_Color{255, 255, 255, 255}));
   if (surface) {
     rendered.texture = MakeTexture(renderer_, surface.get());
     rendered.width = surface->w;
@@ -134,10 +155,13 @@ const SdlText::RenderedLine* SdlText::Render(FontId font, const std::string& lin
   return &lines_.Insert(key, std::move(rendered));
 }
 
-void SdlText::Place(const TextDraw& style, const std::string& utf8,
+void SdlText::Place(const TextDraw& style, float outputScale, const std::string& utf8,
                     const std::function<void(const PlacedLine&)>& draw) {
   const Layout* layout = LayoutOf(style.font, style.wrapWidth, utf8);
   if (!layout) return;
+  const float fontSize = static_cast<float>(sizes_[static_cast<std::size_t>(style.font)]);
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize * std::abs(style.yscale) * outputScale)),
+                                   kSmallestSize, kLargestSize);
   const float lineHeight = LineHeight(style.font, style);
   const float blockTop = -AlignOffset(lineHeight * layout->lines.size(), static_cast<int>(style.valign));
   for (size_t i = 0; i < layout->lines.size(); ++i) {
@@ -145,10 +169,11 @@ void SdlText::Place(const TextDraw& style, const std::string& utf8,
     p.top = blockTop + lineHeight * i;
     p.left = -AlignOffset(static_cast<float>(layout->widths[i]), static_cast<int>(style.halign));
     if (!layout->lines[i].empty()) {
-      const RenderedLine* r = Render(style.font, layout->lines[i]);
+      const RenderedLine* r = Render(style.font, pixelSize, layout->lines[i]);
       p.texture = r->texture.get();
-      p.width = static_cast<float>(r->width);
-      p.height = static_cast<float>(r->height);
+      p.width = r->width;
+      p.height = r->height;
+      p.unit = r->unit;
     }
     draw(p);
   }

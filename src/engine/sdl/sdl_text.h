@@ -12,8 +12,10 @@ namespace eng {
 
 // One line of a laid-out text block, relative to the anchor, before scale and angle.
 struct PlacedLine {
-  SDL_Texture* texture = nullptr;  // white; tint with colour and alpha mods. Null for empty lines
-  float left = 0, top = 0, width = 0, height = 0;
+  SDL_Texture* texture = nullptr;  // white; tint with colour and alpha. Null for empty lines
+  float left = 0, top = 0;         // in font pixels
+  int width = 0, height = 0;       // of the texture
+  float unit = 1;                  // font pixels per texture pixel
 };
 
 // Fonts through SDL_ttf; rendered lines and line layouts are kept in bounded caches, so text that
@@ -29,8 +31,10 @@ class SdlText {
   TTF_Font* Handle(FontId font) const;  // null when not loaded
   TextSize Measure(const TextDraw& style, const std::string& utf8);
   // Hands each line to `draw`, aligned about the anchor, while its texture is alive; nothing
-  // when the font is missing.
-  void Place(const TextDraw& style, const std::string& utf8, const std::function<void(const PlacedLine&)>& draw);
+  // when the font is missing. Lines are rendered at the size they are drawn: `outputScale` is
+  // output pixels per scene unit, so a line drawn small is never a large texture shrunk.
+  void Place(const TextDraw& style, float outputScale, const std::string& utf8,
+             const std::function<void(const PlacedLine&)>& draw);
   // A small face for labels on placeholder pictures; null when the main font is missing.
   TTF_Font* LabelFont() const { return label_.get(); }
 
@@ -46,15 +50,18 @@ class SdlText {
   struct RenderedLine {
     TexturePtr texture;
     int width = 0, height = 0;
+    float unit = 1;  // font pixels per texture pixel
   };
   const Layout* LayoutOf(FontId font, float wrapWidth, const std::string& utf8);
   int LineWidth(TTF_Font* font, const std::string& line) const;
   float LineHeight(FontId font, const TextDraw& style) const;
-  const RenderedLine* Render(FontId font, const std::string& line);
+  const RenderedLine* Render(FontId font, int pixelSize, const std::string& line);
 
   SDL_Renderer* renderer_;
   bool ttfStarted_ = false;
-  std::vector<FontPtr> fonts_;
+  std::vector<FontPtr> fonts_;   // at their own size, for layout and measuring
+  std::vector<FontPtr> drawn_;   // the same faces, resized to each line's drawn size
+  std::vector<int> sizes_, drawnSizes_;
   std::vector<bool> rightToLeft_;  // by font
   FontPtr label_;
   LruCache<Layout> layouts_;

@@ -5,9 +5,8 @@
 #include "engine/log.h"
 
 namespace eng {
-namespace {
 
-Uint32 NativeFormat(SDL_Renderer* renderer) {
+Uint32 TextureFormat(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0)
     for (Uint32 i = 0; i < info.num_texture_formats; ++i)
@@ -15,11 +14,9 @@ Uint32 NativeFormat(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_ARGB8888;
 }
 
-}  // namespace
-
 TexturePtr MakeTexture(SDL_Renderer* renderer, SDL_Surface* picture) {
   if (!renderer || !picture) return nullptr;
-  Uint32 format = NativeFormat(renderer);
+  const Uint32 format = TextureFormat(renderer);
   SurfacePtr converted;
   if (picture->format->format != format) {
     converted.reset(SDL_ConvertSurfaceFormat(picture, format, 0));

@@ -19,6 +19,13 @@
 namespace test {
 
 
+// A pixel of a screenshot and the colour it should have.
+struct Probe {
+  const char* what;
+  int x, y;
+  int r, g, b;
+};
+
 // A headless window and renderer at 1:1 with a 320 x 240 view, log lines captured.
 class RenderFixture : public ::testing::Test {
  protected:
@@ -88,6 +95,7 @@ class RenderFixture : public ::testing::Test {
     SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
     return c;
   }
+  static void ExpectProbes(SDL_Surface* shot, const std::vector<Probe>& probes);
   bool LogMentions(const std::string& text) const {
     for (const auto& l : logLines)
       if (l.find(text) != std::string::npos) return true;
@@ -113,4 +121,11 @@ inline bool Near(SDL_Color c, int r, int g, int b, int tolerance = 3) {
 // Prints a colour when a pixel check fails.
 inline std::ostream& operator<<(std::ostream& out, const SDL_Color& c) {
   return out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+
+inline void test::RenderFixture::ExpectProbes(SDL_Surface* shot, const std::vector<Probe>& probes) {
+  for (const Probe& p : probes) {
+    SDL_Color c = Pixel(shot, p.x, p.y);
+    EXPECT_TRUE(Near(c, p.r, p.g, p.b)) << p.what << " at " << p.x << "," << p.y << " is " << c;
+  }
 }

@@ -76,12 +76,7 @@ TEST_F(SdlRendererTest, TestSceneLandsWhereExpected) {
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->w, kWidth);
 
-  struct Probe {
-    const char* what;
-    int x, y;
-    int r, g, b;
-  };
-  const Probe probes[] = {
+  ExpectProbes(shot.get(), {
       {"plain, near half", 110, 100, 255, 0, 0},
       {"plain, far half", 130, 100, 0, 0, 255},
       {"left of the origin stays clear", 90, 100, 0, 0, 200},
@@ -106,11 +101,7 @@ TEST_F(SdlRendererTest, TestSceneLandsWhereExpected) {
       {"outside the circle", 300, 40, 0, 0, 200},
       {"rotated bar runs vertically", 240, 97, 255, 255, 0},
       {"rotated bar is thin sideways", 250, 80, 0, 0, 200},
-  };
-  for (const Probe& p : probes) {
-    SDL_Color c = Pixel(shot.get(), p.x, p.y);
-    EXPECT_TRUE(test::Near(c, p.r, p.g, p.b)) << p.what << " at " << p.x << "," << p.y << " is " << c;
-  }
+  });
 
   eng::TextSize size = renderer->MeasureText(text, "Kelbrant");
   ASSERT_GT(size.width, 0);
@@ -256,6 +247,160 @@ TEST_F(SdlRendererTest, AScreenshotAskedBetweenFramesTakesTheNextFrame) {
   ASSERT_NE(s, nullptr);
   eng::SurfacePtr argb(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   EXPECT_TRUE(test::Near(Pixel(argb.get(), 5, 5), 10, 200, 30));
+}
+
+}  // namespace
+
+namespace {
+
+class SdlRendererBatchTest : public SdlRendererTest {
+ protected:
+  // Sprites painted as placeholders, one 40 x 40 frame each: at a page size of 64 every one takes
+  // a page of its own.
+  void SmallPages() {
+    eng::RendererOptions o = DefaultOptions();
+    o.atlasPageSize = 64;
+    Open(o);
+    sprites.LoadManifestText("box_a | - | 1 | 40 40 | 0 0 | none | 0 | -\n"
+                             "box_b | - | 1 | 40 40 | 0 0 | none | 0 | -\n");
+  }
+  eng::SpriteDraw Box(const char* name, float x, float y) { return At(sprites.Find(name), x, y); }
+};
+
+TEST_F(SdlRendererBatchTest, AJointedBodyDrawsEachPartWhereItsParentHoldsIt) {
+  eng::SpriteId flag = AddFlag();
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+  // The body stands at (100, 120), mirrored and turned a quarter: it points down. Its arm hangs
+  // from a joint 40 along it, turned a quarter back: in the mirrored body that points right. The
+  // hand is 30 along the arm, at half size.
+  const eng::Affine2 body = eng::Affine2::Joint(100, 120, 90, -1, 1);
+  const eng::Affine2 arm = body * eng::Affine2::Joint(40, 0, -90);
+  const eng::Affine2 hand = arm * eng::Affine2::Joint(30, 0, 0, 0.5, 0.5);
+  for (const eng::Affine2& part : {body, arm, hand}) {
+    eng::SpriteDraw d = At(flag, 0, 0);
+    d.transform = part;
+    renderer->DrawSprite(d);
+  }
+  auto shot = Shot();
+  renderer->EndFrame();
+  ASSERT_NE(shot, nullptr);
+  ExpectProbes(shot.get(), {
+      {"the body points down, red first", 100, 130, 255, 0, 0},
+      {"body, far half", 95, 145, 0, 0, 255},
+      {"the arm starts at the body's end and points right", 110, 160, 255, 0, 0},
+      {"arm, far half", 125, 165, 0, 0, 255},
+      {"the hand 30 along the arm, over it", 135, 160, 255, 0, 0},
+      {"hand, far half", 145, 160, 0, 0, 255},
+      {"the half-size hand ends 20 from its joint", 153, 160, 0, 0, 200},
+      {"nothing above the body", 100, 110, 0, 0, 200},
+  });
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "clear, background and one call for the three parts";
+}
+
+TEST_F(SdlRendererBatchTest, APassIsOneCallPerPageAndKeepsItsOrderAcrossPages) {
+  SmallPages();
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+  // Many sprites and fills from one page are one call.
+  for (int i = 0; i < 100; ++i) renderer->DrawSprite(Box("box_a", static_cast<float>(i % 10) * 30, 0));
+  renderer->FillRect(0, 60, 40, 100, {255, 0, 0}, 0.5f);
+  renderer->FillRotatedRect(160, 80, 30, 10, 45, {255, 255, 0}, 1);
+  // Overlapping sprites of two pages, each over the last: drawn as queued, not grouped by page.
+  renderer->DrawSprite(Box("box_a", 200, 150));
+  renderer->DrawSprite(Box("box_b", 210, 160));
+  renderer->DrawSprite(Box("box_a", 220, 170));
+  auto shot = Shot();
+  renderer->EndFrame();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(renderer->LivePages(), 2);
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 2 + 1 + 2) << "clear and background, the first page's run, two more runs";
+  const SDL_Color a = Pixel(shot.get(), 201, 151), b = Pixel(shot.get(), 215, 165), top = Pixel(shot.get(), 235, 185);
+  EXPECT_FALSE(test::Near(a, b.r, b.g, b.b, 10)) << "the two boxes have their own tones";
+  EXPECT_TRUE(test::Near(top, a.r, a.g, a.b)) << "the last box is on top: " << top;
+  EXPECT_TRUE(test::Near(Pixel(shot.get(), 20, 80), 128, 0, 100)) << "half-clear fill blends";
+  EXPECT_TRUE(test::Near(Pixel(shot.get(), 160, 80), 255, 255, 0)) << "turned bar";
+}
+
+TEST_F(SdlRendererBatchTest, AnOpaqueFillOverTheWholeViewHidesWhatCameBefore) {
+  eng::SpriteId flag = AddFlag();
+  struct Case {
+    const char* what;
+    float x1, y1, x2, y2, alpha;
+    bool hidesTheFlag;
+  };
+  const Case cases[] = {
+      {"opaque over the view", 0, 0, kWidth, kHeight, 1, true},
+      {"opaque and larger than the view", -50, -50, kWidth + 50, kHeight + 50, 1, true},
+      {"opaque, leaving the flag's corner", 0, 0, kWidth, 95, 1, false},
+      {"nearly opaque over the view", 0, 0, kWidth, kHeight, 0.9f, false},
+  };
+  for (const Case& c : cases) {
+    renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+    renderer->DrawSprite(At(flag, 100, 100));
+    renderer->FillRect(c.x1, c.y1, c.x2, c.y2, {0, 255, 0}, c.alpha);
+    auto shot = Shot();
+    renderer->EndFrame();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(test::Near(Pixel(shot.get(), 110, 100), 0, 255, 0), c.hidesTheFlag) << c.what;
+    EXPECT_FALSE(test::Near(Pixel(shot.get(), 300, 20), 0, 0, 200)) << c.what << ": the fill is drawn";
+  }
+}
+
+TEST_F(SdlRendererBatchTest, PagesNoSceneDrawsAreFreedAndMadeAgainWhenNeeded) {
+  SmallPages();
+  auto frame = [&](std::vector<eng::SpriteDraw> draws) {
+    renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+    for (const auto& d : draws) renderer->DrawSprite(d);
+    renderer->EndFrame();
+  };
+  frame({Box("box_a", 0, 0), Box("box_b", 50, 0)});
+  ASSERT_EQ(renderer->LivePages(), 2);
+  const std::size_t bothPages = renderer->PageBytes();
+
+  renderer->SceneChanged();  // the next scene draws only box_a
+  frame({Box("box_a", 0, 0)});
+  EXPECT_EQ(renderer->LivePages(), 2) << "kept while the new scene settles";
+  for (int i = 0; i < 80; ++i) frame({Box("box_a", 0, 0)});
+  EXPECT_EQ(renderer->LivePages(), 1);
+  EXPECT_LT(renderer->PageBytes(), bothPages);
+
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+  renderer->DrawSprite(Box("box_b", 50, 50));
+  auto shot = Shot();
+  renderer->EndFrame();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(renderer->LivePages(), 2) << "drawn again, its page is made again";
+  EXPECT_TRUE(test::Near(Pixel(shot.get(), 51, 51), 0x2B, 0x21, 0x18)) << "with its picture";
+
+  // A picture from a file has a page of its own, freed with the sprite.
+  eng::SpriteInfo info;
+  info.name = "outfit";
+  eng::SpriteId outfit = sprites.Add(info);
+  ASSERT_TRUE(renderer->LoadSpriteFile(outfit, WriteStrip("outfit.png", 30, 16, {{kRed, kBlue}, {kGreen, kGreen}}), 2));
+  EXPECT_EQ(renderer->LivePages(), 3);
+  renderer->FreeSprite(outfit);
+  EXPECT_EQ(renderer->LivePages(), 2);
+}
+
+TEST_F(SdlRendererBatchTest, TextIsRenderedAtTheSizeItIsDrawn) {
+  eng::TextDraw style;
+  float fullHeight = 0;
+  renderer->text().Place(style, 1, "Kelbrant", [&](const eng::PlacedLine& l) { fullHeight = l.height * l.unit; });
+  ASSERT_GT(fullHeight, 0);
+  struct Case {
+    float yscale, outputScale;
+  };
+  for (const Case& c : {Case{1, 1}, Case{0.25f, 1}, Case{0.25f, 2}, Case{-0.5f, 1}}) {
+    style.yscale = c.yscale;
+    int height = 0;
+    float unit = 0;
+    renderer->text().Place(style, c.outputScale, "Kelbrant", [&](const eng::PlacedLine& l) {
+      height = l.height;
+      unit = l.unit;
+    });
+    const float drawn = fullHeight * std::abs(c.yscale) * c.outputScale;
+    EXPECT_NEAR(height, drawn, drawn * 0.15f + 1) << c.yscale << " at " << c.outputScale;
+    EXPECT_NEAR(height * unit, fullHeight, fullHeight * 0.15f) << "the same room in font pixels";
+  }
 }
 
 }  // namespace

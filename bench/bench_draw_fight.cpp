@@ -1,0 +1,88 @@
+// Drawing cost of a fight's frame, on the software renderer and, where a display is open, on GL.
+// Goals: software under 16 ms a frame; GL (Mesa llvmpipe, a desktop without a GPU) under 5 ms
+// wall and under 40 draw calls; resident memory in a fight under 150 MB.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/sdl/sdl_backend.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sprites.h"
+#include "fight_scene.h"
+
+namespace {
+
+double ResidentMegabytes() {
+  long pages = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Every sprite of the manifest drawn once, as a session that visits every scene would.
+void DrawEverySprite(eng::Renderer& r, const eng::SpriteRegistry& sprites) {
+  r.BeginFrame({0, 0, 1280, 720}, {0, 0, 0});
+  for (eng::SpriteId id = 0; id < sprites.Count(); ++id) {
+    eng::SpriteDraw d;
+    d.sprite = id;
+    d.x = static_cast<float>(id % 1280);
+    r.DrawSprite(d);
+  }
+  r.EndFrame();
+}
+
+void FightFrames(benchmark::State& state, const char* videoDriver, const char* renderDriver, double goalMs) {
+  if (std::string(videoDriver) == "x11" && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no display (run under Xvfb for the GL figures)");
+    return;
+  }
+  setenv("SDL_VIDEODRIVER", videoDriver, 1);
+  setenv("SDL_RENDER_DRIVER", renderDriver, 1);
+  eng::SpriteRegistry sprites;
+  sprites.LoadManifest(std::string(KELBRANT_ASSET_DIR) + "/sprites.txt");
+  eng::WindowOptions window;
+  window.vsync = false;
+  auto backend = std::make_unique<eng::SdlBackend>(sprites, window, eng::RendererOptions{}, nullptr, nullptr, nullptr,
+                                                   nullptr);
+  auto* renderer = backend->Ok() ? dynamic_cast<eng::SdlRenderer*>(&backend->renderer()) : nullptr;
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer->Handle(), &info) != 0 || std::string(info.name) != renderDriver) {
+    state.SkipWithError((std::string("no ") + renderDriver + " renderer").c_str());
+    return;
+  }
+  DrawEverySprite(*renderer, sprites);
+  const double everySprite = ResidentMegabytes();
+  // Into the fight: a new scene, after which the pages only the other scenes drew are freed.
+  renderer->SceneChanged();
+  const bench::FightScene fight(sprites);
+  for (int i = 0; i < 90; ++i) {
+    fight.Draw(*renderer, i);
+    renderer->EndFrame();
+  }
+  const double inFight = ResidentMegabytes();
+  int frame = 0;
+  for (auto _ : state) {
+    fight.Draw(*renderer, frame++);
+    renderer->EndFrame();
+  }
+  state.counters["ms_goal"] = goalMs;
+  state.counters["draw_calls"] = renderer->DrawCallsLastFrame();
+  state.counters["draw_calls_goal"] = 40;
+  state.counters["MB_every_sprite"] = everySprite;
+  state.counters["MB_in_fight"] = inFight;
+  state.counters["MB_goal"] = 150;
+  state.counters["pages"] = renderer->LivePages();
+}
+
+void BM_FightFrameSoftware(benchmark::State& state) { FightFrames(state, "dummy", "software", 16); }
+void BM_FightFrameGl(benchmark::State& state) { FightFrames(state, "x11", "opengl", 5); }
+
+// Google Benchmark reports the median of the repetitions as ..._median; GL is timed by the wall.
+BENCHMARK(BM_FightFrameSoftware)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FightFrameGl)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
