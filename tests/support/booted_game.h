@@ -29,13 +29,20 @@ inline Config& Boot(sim::GameSim& sim, const std::string& scene, std::initialize
   return *ConfigInstance();
 }
 
-// Boots the game as players get it (the splash, the loading screen, the first menu) with `pads`
+// Boots the game as players get it (the splash, the loading screen and its click where it asks
+// for one, the first menu) with `pads`
 // plugged in, then starts a fight in the configured mode and level and lets the camera ease in
 // from the menus' zoom. Its pig, or null (a failure is recorded).
 inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}, std::initializer_list<int> pads = {}) {
   for (int pad : pads) sim.ConnectPad(pad);
   sim.Boot(build);
-  if (sim.StepUntilScene(kRoomStart, 400) < 0) {
+  if (sim.StepUntilScene(kRoomStart, 300) < 0) {
+    // A browser build's loading screen waits for a click.
+    sim.PressMouse(eng::MouseButton::Left);
+    sim.Step();
+    sim.ReleaseMouse(eng::MouseButton::Left);
+  }
+  if (sim.StepUntilScene(kRoomStart, 100) < 0) {
     ADD_FAILURE() << "the menus never opened";
     return nullptr;
   }

@@ -52,7 +52,7 @@ TEST(InputPad, EachButtonStandsForItsActionUnderEachLayout) {
   }
 }
 
-TEST(InputPad, SchemesFourAndFiveReadTheirOwnPadAndTheSecondIsEmptyWithOnePad) {
+TEST(InputPad, SchemesFourAndFiveReadTheirOwnPads) {
   sim::GameSim sim;
   Config& config = booted::Boot(sim, kRoomConfig, {0});
   Player& first = eng::Create<Player>(400, 400);

@@ -110,7 +110,7 @@ struct BankCase {
 
 class SceneEndBanking : public ::testing::TestWithParam<BankCase> {};
 
-TEST_P(SceneEndBanking, LeavingAFightAddsItsKillsOnlyWhileThePigLivesAndRuns) {
+TEST_P(SceneEndBanking, KillsAddedOnlyWhileThePigLivesAndRuns) {
   const BankCase& c = GetParam();
   sim::GameSim game;
   EnterFight(game);
@@ -368,6 +368,49 @@ TEST(DebugLine, ShowsTheModeInDebugBuilds) {
       if (call.type == eng::DrawCall::Type::Text && call.utf8.find(" FPS | classic") != std::string::npos) shown = true;
     EXPECT_EQ(shown, debug);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Sent to the background, a running fight pauses; developer and browser builds play on.
+TEST(BackgroundPause, PausesAFightExceptInDeveloperAndBrowserBuilds) {
+  struct Case {
+    const char* name;
+    bool dev, web, pauses;
+  };
+  for (const Case& c : {Case{"player's build", false, false, true}, Case{"developer", true, false, false},
+                        Case{"browser", false, true, false}}) {
+    sim::GameSim game;
+    BuildSettings build = c.web ? sim::WebEdition("plom") : BuildSettings{};
+    build.dev = c.dev;
+    EnterFight(game, build);
+    ASSERT_FALSE(global.pause) << c.name;
+    game.backend().script().SendToBackground();
+    game.Step();
+    EXPECT_EQ(global.pause, c.pauses) << c.name;
+    game.backend().script().SendToBackground();
+    game.Step();
+    EXPECT_EQ(global.pause, c.pauses) << c.name << ": a second report does not resume";
+  }
+}
+
+TEST(RoomExit, CleansUpAndEndsTheGame120FramesIn) {
+  sim::GameSim game;
+  EnterFight(game);
+  ASSERT_FALSE(global.levels.empty());
+  eng::GotoScene(kRoomExit);
+  game.Step();
+  ASSERT_EQ(game.Scene(), kRoomExit);
+  EXPECT_TRUE(global.levels.empty());
+  EXPECT_TRUE(global.skins.empty());
+  EXPECT_TRUE(global.achievements.empty());
+  EXPECT_EQ(game.Count<StatsManager>(), 0);
+  const long long entered = game.world().FrameCount();
+  while (!game.world().Ended() && game.world().FrameCount() < entered + 200) game.Step();
+  EXPECT_TRUE(game.world().Ended());
+  EXPECT_EQ(game.world().FrameCount() - entered, 120);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ BuildSettings Steam(bool beta = false, bool dev = false) {
 
 class StartupFinish : public ::testing::TestWithParam<FinishCase> {};
 
-TEST_P(StartupFinish, LoadedAtTheEditionsFrameAndRoomStartAfterTheLoadingScreen) {
+TEST_P(StartupFinish, LoadedOnTimeThenTheMenus) {
   const FinishCase& c = GetParam();
   sim::GameSim game;
   game.backend().headlessSystem().SetOs(c.os);
