@@ -89,9 +89,13 @@ void RunModes(benchmark::State& state, double goalMs, Args... args) {
   Load<Mode::AllPairs> plain(args...);
   Counted::hits = 0;
   const double allPairsMs = MsPerFrame(kFrames, [&] { plain.Frame(); }) - floorMs;
-  const double allPairsHits = static_cast<double>(Counted::hits) / kFrames;
-  Load<Mode::Grid> load(args...);
+  const double allPairsHits = static_cast<double>(Counted::hits);
+  // The grid must find the same hits over the same frames.
+  Load<Mode::Grid> same(args...);
   Counted::hits = 0;
+  for (int i = 0; i < kFrames; ++i) same.Frame();
+  const double gridHits = static_cast<double>(Counted::hits);
+  Load<Mode::Grid> load(args...);
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) load.Frame();
   const double frames = static_cast<double>(state.iterations());
@@ -100,8 +104,8 @@ void RunModes(benchmark::State& state, double goalMs, Args... args) {
   state.counters["collide_ms"] = frameMs - floorMs;
   state.counters["all_pairs_ms"] = allPairsMs;
   state.counters["ratio"] = allPairsMs > 0 ? (frameMs - floorMs) / allPairsMs : 0;
-  state.counters["hits"] = static_cast<double>(Counted::hits) / frames;
-  state.counters["all_pairs_hits"] = allPairsHits;
+  state.counters["hits_per_frame"] = gridHits / kFrames;
+  state.counters["all_pairs_hits_per_frame"] = allPairsHits / kFrames;
   state.counters["instances"] = load.world.template Count<eng::Instance>();
   if (goalMs > 0) state.counters["goal_ms"] = goalMs;
 }
@@ -202,7 +206,7 @@ struct Strike : Counted {
     collide.With<&Strike::Hit>();
   }
   void Hit(WolfPart&) { ++hits; }
-  void OnTimer(int) override { Destroy(); }  // a strike box lasts two frames
+  long long born = 0;  // a strike box lasts two frames
 };
 template <Mode M>
 struct Thrown : Item {
@@ -276,17 +280,21 @@ struct FightLoad {
     }
     Pig<M>& pig = world.Create<Pig<M>>(kWidth / 2, kGround - 40);
     pig.sprite = core;
-    for (int i = 0; i < 20; ++i) MakeStrike();
+    for (int i = 0; i < 20; ++i) MakeStrike(world.FrameCount() - i % 2);
   }
-  void MakeStrike() {
+  void MakeStrike(long long born) {
     Strike<M>& s = world.Create<Strike<M>>(world.random().Random(kWidth), kGround - world.random().Random(200));
     s.sprite = strike;
-    s.timer[0] = 2;
+    s.born = born;
   }
   void Frame() {
+    // 20 strike boxes in every collision phase: ten run out and ten are made each frame, before
+    // the step, so the pass over every pair after it sees the boxes the step's collisions saw.
+    world.ForEach<Strike<M>>([&](Strike<M>& s) {
+      if (world.FrameCount() - s.born >= 2) s.Destroy();
+    });
+    for (int i = world.Count<Strike<M>>(); i < 20; ++i) MakeStrike(world.FrameCount());
     world.Step();
-    // Keep 20 strike boxes alive: ten are made every frame as ten run out.
-    for (int i = world.Count<Strike<M>>(); i < 20; ++i) MakeStrike();
     if constexpr (M == Mode::AllPairs) {
       auto hit = [](auto&, auto&) { ++Counted::hits; };
       AllPairs<Strike<M>, WolfPart>(world, hit);

@@ -1,12 +1,12 @@
 // The frame of a game over (the merge, the achievement checks and both saves, which fsync) and a
 // fight frame in which an achievement unlocks and is written at once. Goal: median under 8 ms.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
 #include "core/globals.h"
 #include "core/startup/scenes.h"
@@ -14,7 +14,6 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "flow/game_over.h"
 #include "progress/achievements.h"
 #include "progress/fight_stats.h"
 
@@ -78,9 +77,8 @@ void BM_GameOverFrame(benchmark::State& state) {
       RunStatIncrease("stat_total_kills");
     }
     RunStatIncrease("stat_total_hits", 140);
-    PlayerDies(*game.world().First<Player>());
     state.ResumeTiming();
-    GameOver();
+    PlayerDies(*game.world().First<Player>());  // the death ends the fight: the game over runs here
     game.world().Step();
   }
   state.SetLabel(std::string("merge, checks, stats.ini and kelbSteam.ini saved; ") + kGoal);
@@ -95,7 +93,11 @@ void BM_OneWholeFileSave(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(GameSaveFolder().WriteText("bench.txt", std::to_string(++round)));
   state.SetLabel("the disk's floor, no goal");
 }
-BENCHMARK(BM_OneWholeFileSave)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneWholeFileSave)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_FightFrameWithAnUnlock(benchmark::State& state) {
   BootedFight game;
@@ -109,6 +111,10 @@ void BM_FightFrameWithAnUnlock(benchmark::State& state) {
   }
   state.SetLabel(std::string("one feat unlocked and its flag saved; ") + kGoal);
 }
-BENCHMARK(BM_FightFrameWithAnUnlock)->Unit(benchmark::kMillisecond)->Iterations(40)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FightFrameWithAnUnlock)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(40)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -22,6 +22,8 @@ constexpr double kClearedRunKills = 100;
 }  // namespace
 
 void GameOver() {
+  // One death ends a fight once; only a revive runs it again.
+  if (GameStateIs(kStateOver)) return;
   const Player* pig = eng::First<Player>();
   const bool dead = pig && pig->dead;
   CameraZoom(1);

@@ -20,26 +20,28 @@ namespace {
 // Far beyond any real count or time; a stored value outside [0, this] is damaged.
 constexpr double kMaxScore = 1e12;
 
-const Config& ConfigOrDefault() {
-  static const Config fallback;
+// The configuration's choice, or the game's first one before the configuration exists.
+std::string Chosen(const std::string Config::*field, const char* first) {
   const Config* config = ConfigInstance();
-  return config ? *config : fallback;
+  return config ? config->*field : first;
 }
 
 bool SteamAnswers() { return Steam(); }
 }  // namespace
 
-std::string BestScoreKey() { return BestScoreKey(ConfigOrDefault().level); }
-std::string BestScoreKey(const std::string& level) { return BestScoreKey(level, ConfigOrDefault().mode); }
+std::string BestScoreKey() { return BestScoreKey(Chosen(&Config::level, kLevelForest)); }
+std::string BestScoreKey(const std::string& level) { return BestScoreKey(level, Chosen(&Config::mode, kModeClassic)); }
 std::string BestScoreKey(const std::string& level, const std::string& mode) {
-  return BestScoreKey(level, mode, ConfigOrDefault().difficulty);
+  return BestScoreKey(level, mode, Chosen(&Config::difficulty, "easy"));
 }
 std::string BestScoreKey(const std::string& level, const std::string& mode, const std::string& difficulty) {
   if (mode == kModeHundredWolves) return "best_" + mode + "_" + difficulty;
   return "best_" + level + "_" + mode;
 }
 
-std::string SteamBestStatKey() { return SteamBestStatKey(ConfigOrDefault().level, ConfigOrDefault().mode); }
+std::string SteamBestStatKey() {
+  return SteamBestStatKey(Chosen(&Config::level, kLevelForest), Chosen(&Config::mode, kModeClassic));
+}
 
 std::string SteamBestStatKey(const std::string& level, const std::string& mode) {
   if (mode == kModeHundredWolves) return kSteamBestTimeStat;
@@ -105,9 +107,9 @@ std::string BestScoreString(double score, const std::string& mode) {
 }
 
 void SaveBestScoreStat() {
-  const Config& config = ConfigOrDefault();
+  const Config* config = ConfigInstance();
   const Player* pig = eng::First<Player>();
-  if (config.saveTimeScore) {
+  if (config && config->saveTimeScore) {
     const double time = static_cast<double>(TimerGetTime());
     const bool alive = pig && !pig->dead;
     if (alive && BestScoreBeats(kSteamBestTimeStat, time, BestScore())) BestScoreSet(BestScoreKey(), time);

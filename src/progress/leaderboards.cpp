@@ -1,16 +1,20 @@
 #include "progress/leaderboards.h"
 
-#include "core/ids.h"
-#include "core/startup/config.h"
 #include "core/debug/debug_log.h"
 #include "core/globals.h"
+#include "core/ids.h"
+#include "core/startup/config.h"
 
 void MapLeaderboards() {
   global.leaderboards = {
       {kLevelForest,
-       {{kModeClassic, "lead_forest_201901"}, {kModeOneHp, "lead_1hp_forest_201901"}, {kModeHundredWolves, "lead_pigvs100_201902"}}},
+       {{kModeClassic, "lead_forest_201901"},
+        {kModeOneHp, "lead_1hp_forest_201901"},
+        {kModeHundredWolves, "lead_pigvs100_201902"}}},
       {kLevelCity,
-       {{kModeClassic, "lead_city_201901"}, {kModeOneHp, "lead_1hp_city_201901"}, {kModeHundredWolves, "lead_pigvs100_201902"}}},
+       {{kModeClassic, "lead_city_201901"},
+        {kModeOneHp, "lead_1hp_city_201901"},
+        {kModeHundredWolves, "lead_pigvs100_201902"}}},
       {kLevelPirateShip, {{kModeClassic, "lead_pirate_201911"}, {kModeOneHp, "lead_1hp_pirate_201911"}}},
   };
 }

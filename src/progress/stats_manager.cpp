@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/startup/config.h"
 #include "core/debug/debug_log.h"
-#include "core/startup/edition.h"
 #include "core/globals.h"
-#include "core/ids.h"
 #include "core/helpers/helpers_text.h"
+#include "core/ids.h"
+#include "core/settings/settings_file.h"
+#include "core/startup/config.h"
+#include "core/startup/edition.h"
 #include "core/startup/scenes.h"
 #include "core/startup/services.h"
-#include "core/settings/settings_file.h"
 #include "flow/levels.h"
 #include "frontend/messages.h"
 #include "progress/achievements.h"
@@ -26,11 +26,11 @@ constexpr double kBuggyScore = 999999;
 
 const std::map<std::string, std::string>& LegacyTitles() {
   static const std::map<std::string, std::string> titles = {
-      {"a_fight_50", "50 kills"},          {"a_fight_100", "100 kills"},       {"a_fight_150", "150 kills"},
-      {"a_fight_200", "200 kills"},        {"a_bloons", "Bloon Popper"},       {"a_wolf_skewer", "Wofl Skeewer"},
-      {"a_get_humped", "Forbidden Love"},  {"a_basket_hat", "Fashion Police"}, {"a_1hp_25", "Hard Bacon"},
-      {"a_1hp_50", "Hardest Bacon"},       {"a_rocket_bender", "Rocket Bender"}, {"a_banner_click", "Curious Pig"},
-      {"a_skateboard", "No skating!"},     {"a_shield_knock", "Shield Knocker"}, {"a_light_up", "Light them up!"},
+      {"a_fight_50", "50 kills"},           {"a_fight_100", "100 kills"},         {"a_fight_150", "150 kills"},
+      {"a_fight_200", "200 kills"},         {"a_bloons", "Bloon Popper"},         {"a_wolf_skewer", "Wofl Skeewer"},
+      {"a_get_humped", "Forbidden Love"},   {"a_basket_hat", "Fashion Police"},   {"a_1hp_25", "Hard Bacon"},
+      {"a_1hp_50", "Hardest Bacon"},        {"a_rocket_bender", "Rocket Bender"}, {"a_banner_click", "Curious Pig"},
+      {"a_skateboard", "No skating!"},      {"a_shield_knock", "Shield Knocker"}, {"a_light_up", "Light them up!"},
       {"a_wrecking_ball", "Wrecking Balls"}};
   return titles;
 }
@@ -74,7 +74,8 @@ bool HandSteamBests(const StatsManager& stats) {
     const auto owed = stats.steamPending.find(name);
     if (owed == stats.steamPending.end()) continue;
     const std::optional<double> steam = UsableSteamStat(name);
-    if (steam && BestScoreBeats(name, owed->second, *steam)) changed = SteamBridge().SetStat(name, owed->second) || changed;
+    if (steam && BestScoreBeats(name, owed->second, *steam))
+      changed = SteamBridge().SetStat(name, owed->second) || changed;
   }
   return changed;
 }

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <optional>
 
-#include "core/ids.h"
-#include "core/startup/config.h"
 #include "core/debug/debug_log.h"
-#include "core/startup/edition.h"
 #include "core/globals.h"
 #include "core/helpers/run_timer.h"
+#include "core/ids.h"
+#include "core/startup/config.h"
+#include "core/startup/edition.h"
 #include "core/startup/services.h"
 #include "flow/game_state.h"
 #include "flow/levels.h"
@@ -35,15 +35,9 @@ struct FightResult {
   double killBest = 0, timeBest = 0;
 };
 
-const Config& ConfigOrDefault() {
-  static const Config fallback;
-  const Config* config = ConfigInstance();
-  return config ? *config : fallback;
-}
-
 // The fight's rounded values since this scene's last merge; they count as merged from now on.
-StatMap NewAmounts(StatsManager& stats, StatMap run) {
-  run[LevelStatKey(ConfigOrDefault().level, "kills")] = global.kills;
+StatMap NewAmounts(StatsManager& stats, StatMap run, const std::string& level) {
+  run[LevelStatKey(level, "kills")] = global.kills;
   StatMap amounts;
   for (const auto& [key, total] : stats.total) {
     const auto value = run.find(key);
@@ -56,18 +50,19 @@ StatMap NewAmounts(StatsManager& stats, StatMap run) {
   return amounts;
 }
 
-FightResult ResultOf(StatsManager& stats, FightStats& fight, bool died) {
+FightResult ResultOf(StatsManager& stats, FightStats& fight, const Config& config, bool died) {
   // A combo still running belongs to the fight being merged.
   FightStatsEndCombo(fight);
-  const Config& config = ConfigOrDefault();
   FightResult result;
-  result.amounts = NewAmounts(stats, fight.run);
+  result.amounts = NewAmounts(stats, fight.run, config.level);
   result.combo = std::round(fight.comboBest);
   result.died = died;
   result.mode = config.mode, result.level = config.level;
   if (died && !config.saveTimeScore) result.killBest = global.kills;
   // Only a finished run has a time; a run left from the pause menu has none.
-  if (!died && config.mode == kModeHundredWolves && GameStateIs(kStateOver)) result.timeBest = static_cast<double>(TimerGetTime());
+  if (!died && config.mode == kModeHundredWolves && GameStateIs(kStateOver)) {
+    result.timeBest = static_cast<double>(TimerGetTime());
+  }
   return result;
 }
 
@@ -108,7 +103,8 @@ void SteamMerge(StatsManager& stats, const FightResult& fight) {
   }
   if (fight.died && fight.combo > 4) ScoreUpload("lead_combo", fight.combo);
   const std::string board = LeaderboardCurrent();
-  if (fight.died && global.kills > 9 && fight.mode != kModeHundredWolves && board != kTimeBoard) ScoreUpload(board, global.kills);
+  if (fight.died && global.kills > 9 && fight.mode != kModeHundredWolves && board != kTimeBoard)
+    ScoreUpload(board, global.kills);
   if (fight.timeBest > 0) ScoreUpload(kTimeBoard, fight.timeBest);
 }
 
@@ -132,10 +128,14 @@ void GrantKillAchievements(const FightResult& fight) {
   const struct {
     bool passed;
     const char* id;
-  } grants[] = {{kills >= 50, "a_fight_50"},         {kills >= 100, "a_fight_100"},
-                {kills >= 150, "a_fight_150"},       {kills >= 200, "a_fight_200"},
-                {city && kills >= 50, "a_city_kills_50"}, {city && kills >= 100, "a_city_kills_100"},
-                {oneHp && kills >= 25, "a_1hp_25"},  {oneHp && kills >= 50, "a_1hp_50"}};
+  } grants[] = {{kills >= 50, "a_fight_50"},
+                {kills >= 100, "a_fight_100"},
+                {kills >= 150, "a_fight_150"},
+                {kills >= 200, "a_fight_200"},
+                {city && kills >= 50, "a_city_kills_50"},
+                {city && kills >= 100, "a_city_kills_100"},
+                {oneHp && kills >= 25, "a_1hp_25"},
+                {oneHp && kills >= 50, "a_1hp_50"}};
   for (const auto& grant : grants)
     if (grant.passed) Achieve(grant.id);
 }
@@ -159,14 +159,15 @@ bool LocalMerge(StatsManager& stats, const FightResult& fight, bool totalsDone) 
 bool SaveSteamStats(bool died) {
   StatsManager* stats = eng::First<StatsManager>();
   FightStats* fight = eng::First<FightStats>();
-  if (!stats || !fight) {
+  const Config* config = ConfigInstance();
+  if (!stats || !fight || !config) {
     Log("SaveSteamStats: no fight to merge");
     global.totalKills += global.killsSession;
     global.killsSession = 0;
     return false;
   }
   stats->statsSaved = true;
-  const FightResult result = ResultOf(*stats, *fight, died);
+  const FightResult result = ResultOf(*stats, *fight, *config, died);
   // The lifetime kill count grows with the merged kill total, whichever way the fight ends, so
   // the two stay one number; the session's kills are banked.
   const auto kills = result.amounts.find("stat_total_kills");

@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 
+#include "engine/draw.h"
 #include "support/sim.h"
 
 namespace {
@@ -98,6 +101,47 @@ TEST(Sim, DrawHelpersUseTheDrawStateAndTheHarnessCleansUp) {
     EXPECT_EQ(text->text.halign, eng::HAlign::Center);
   }
   EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST(Sim, ALimbDrawnThroughItsParentsTransformIsRecordedWhereItHangs) {
+  sim::Sim s;
+  struct Rig : eng::Instance {
+    void OnDraw() override {
+      // A mirrored body at (200, 100); the arm hangs from a shoulder 30 along it, turned down.
+      const eng::Affine2 body = eng::Affine2::Joint(200, 100, 0, -1, 1);
+      eng::DrawSpriteAt(3, 0, body, eng::kWhite, 1);
+      eng::DrawSpriteAt(4, 1, body * eng::Affine2::Joint(30, 0, -90), {10, 20, 30}, 0.5);
+    }
+  };
+  s.world().Create<Rig>(0, 0);
+  s.Step();
+  std::vector<eng::DrawCall> parts;
+  std::copy_if(s.draws().begin(), s.draws().end(), std::back_inserter(parts),
+               [](const eng::DrawCall& c) { return c.type == eng::DrawCall::Type::Sprite; });
+  ASSERT_EQ(parts.size(), 2u);
+  const auto shoulder = parts[1].sprite.Placement().Apply(0, 0);
+  EXPECT_NEAR(shoulder[0], 170, 1e-9) << "30 to the left: the body is mirrored";
+  EXPECT_NEAR(shoulder[1], 100, 1e-9);
+  const auto hand = parts[1].sprite.Placement().Apply(10, 0);
+  EXPECT_NEAR(hand[0], 170, 1e-9);
+  EXPECT_NEAR(hand[1], 110, 1e-9) << "the arm points down";
+  EXPECT_EQ(parts[1].sprite.sprite, 4);
+  EXPECT_EQ(parts[1].sprite.frame, 1);
+  EXPECT_EQ(parts[1].sprite.blend, (eng::Color{10, 20, 30}));
+  EXPECT_FLOAT_EQ(parts[1].sprite.alpha, 0.5f);
+}
+
+TEST(Sim, EverySceneChangeIsToldToTheRenderer) {
+  sim::Sim s;
+  s.world().AddScene({"RoomOne", {}});
+  s.world().AddScene({"RoomTwo", {}});
+  const int before = s.backend().display().ScenesChanged();
+  ASSERT_TRUE(s.world().StartScene("RoomOne"));
+  s.world().GotoScene("RoomTwo");
+  s.Step();
+  s.world().RestartScene();
+  s.Step();
+  EXPECT_EQ(s.backend().display().ScenesChanged() - before, 3);
 }
 
 }  // namespace

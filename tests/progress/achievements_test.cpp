@@ -51,7 +51,8 @@ TEST(Achieve, FirstGrantUnlocksFreshAndSavesAtOnceALaterOneChangesNothing) {
   EXPECT_FALSE(Achieve("a_dorvish"));
   EXPECT_TRUE(Record("a_dorvish").unlocked && Record("a_dorvish").fresh);
   EXPECT_TRUE(game.Logged("Achieved: a_dorvish first time: 1"));
-  EXPECT_EQ(fight::FileNumber(std::filesystem::path(game.saveFolder()) / kSettingsFileName, "achievements", "a_dorvish"), 1)
+  EXPECT_EQ(
+      fight::FileNumber(std::filesystem::path(game.saveFolder()) / kSettingsFileName, "achievements", "a_dorvish"), 1)
       << "written at once, before any game over";
   AchievementById("a_dorvish")->fresh = false;  // a widget showed it
   Achieve("a_dorvish");

@@ -1,14 +1,16 @@
 #pragma once
 // Fights driven from outside for the progress tests: the pig's kills and death are counted as
 // combat counts them, without wolves.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
+#include "combat/pig/kills.h"
+#include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
-#include "core/startup/config.h"
 #include "core/globals.h"
+#include "core/startup/config.h"
 #include "core/startup/scenes.h"
 #include "engine/services/ini_file.h"
 #include "flow/game_over.h"
@@ -69,27 +71,14 @@ inline void NextFight(sim::GameSim& game, std::string level = "") {
 // Kills as combat counts them: the fight's counts while the pig lives, the run stat always.
 inline void Kill(int count = 1) {
   for (int i = 0; i < count; ++i) {
-    const Player* pig = eng::First<Player>();
-    if (pig && !pig->dead) {
-      global.kills += 1;
-      global.killsSession += 1;
-    }
+    AddKill();
     RunStatIncrease("stat_total_kills");
   }
 }
 
-// The pig's death ends the fight itself.
 inline void Die() { PlayerDies(*eng::First<Player>()); }
 
-// The revive as the pig does it: alive again, the session's kills start over, the screen goes.
-inline void Revive() {
-  eng::First<Player>()->dead = false;
-  global.wasRevived = true;
-  global.killsSession = 0;
-  eng::ForEach<GameOverMenu>([](GameOverMenu& menu) { menu.Destroy(); });
-  eng::ForEach<GameOverScore>([](GameOverScore& score) { score.Destroy(); });
-  GameStateSet("running");
-}
+inline void Revive() { PlayerRevive(*eng::First<Player>()); }
 
 inline double Total(const std::string& key) { return eng::First<StatsManager>()->total.at(key); }
 

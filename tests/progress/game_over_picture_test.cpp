@@ -5,15 +5,15 @@
 
 #include <filesystem>
 
+#include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
 #include "core/globals.h"
-#include "core/startup/scenes.h"
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
+#include "core/startup/scenes.h"
 #include "core/startup/services.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/world.h"
-#include "flow/game_over.h"
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
 #include "progress/game_over_score.h"
@@ -42,7 +42,6 @@ TEST(GameOverPicture, TwoHundredKillsAgainstABestOf150SettleWithTheStarAndATip) 
     BestScoreSet(BestScoreKey(), 150);
     global.kills = global.killsSession = 200;
     PlayerDies(*world.First<Player>());
-    GameOver();
     game.Step(420);
     const GameOverScore* score = world.First<GameOverScore>();
     ASSERT_NE(score, nullptr);

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "core/settings/settings_file.h"
+#include "frontend/pause.h"
 #include "progress/achievements.h"
 #include "progress/best_scores.h"
-#include "progress/stats_file.h"
-#include "frontend/pause.h"
 #include "progress/fight_fixture.h"
+#include "progress/stats_file.h"
 
 namespace {
 
@@ -86,8 +86,8 @@ TEST_P(MergeCombo, KeepsTheHighest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Combos, MergeCombo,
-                         ::testing::Values(ComboCase{15, 12, 0, 15}, ComboCase{10, 12, 0, 12},
-                                           ComboCase{5, 3, 9, 9}, ComboCase{20, 3, 9, 20}));
+                         ::testing::Values(ComboCase{15, 12, 0, 15}, ComboCase{10, 12, 0, 12}, ComboCase{5, 3, 9, 9},
+                                           ComboCase{20, 3, 9, 20}));
 
 // --- Several merges in one scene -----------------------------------------------------------------
 
@@ -130,42 +130,51 @@ TEST_P(MergeEnding, TotalsAreTheWholeFightOnce) {
   EXPECT_EQ(Total("stat_levelForest_kills"), ending.levelKills);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, MergeEnding,
-    ::testing::Values(
-        EndingCase{"DeathReviveDeath", "classic",
-                   [] {
-                     fight::Kill(30);
-                     fight::Die();
-                     fight::Revive();
-                     fight::Kill(20);
-                     fight::Die();
-                   },
-                   50, 50, 2, 50},
-        EndingCase{"ReviveThenPauseQuit", "classic",
-                   [] {
-                     fight::Kill(30);
-                     fight::Die();
-                     fight::Revive();
-                     fight::Kill(4);
-                     PauseGame();
-                     SaveSteamStats(false);
-                   },
-                   34, 30, 1, 34},
-        EndingCase{"ClearedHundredWolves", "pigvs100beta",
-                   [] {
-                     fight::Kill(87);
-                     GameOver();
-                   },
-                   87, 100, 0, 100},
-        EndingCase{"KillAfterTheDeath", "classic",
-                   [] {
-                     fight::Kill(10);
-                     fight::Die();
-                     fight::Kill(1);
-                   },
-                   11, 10, 1, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Endings, MergeEnding,
+                         ::testing::Values(EndingCase{"DeathReviveDeath", "classic",
+                                                      [] {
+                                                        fight::Kill(30);
+                                                        fight::Die();
+                                                        fight::Revive();
+                                                        fight::Kill(20);
+                                                        fight::Die();
+                                                      },
+                                                      50, 50, 2, 50},
+                                           EndingCase{"ReviveThenPauseQuit", "classic",
+                                                      [] {
+                                                        fight::Kill(30);
+                                                        fight::Die();
+                                                        fight::Revive();
+                                                        fight::Kill(4);
+                                                        PauseGame();
+                                                        SaveSteamStats(false);
+                                                      },
+                                                      34, 30, 1, 34},
+                                           EndingCase{"ClearedHundredWolves", "pigvs100beta",
+                                                      [] {
+                                                        fight::Kill(87);
+                                                        GameOver();
+                                                      },
+                                                      87, 100, 0, 100},
+                                           EndingCase{"KillAfterTheDeath", "classic",
+                                                      [] {
+                                                        fight::Kill(10);
+                                                        fight::Die();
+                                                        fight::Kill(1);
+                                                      },
+                                                      11, 10, 1, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Merge, ASecondGameOverForTheSameDeathCountsNothing) {
+  sim::GameSim game;
+  fight::Enter(game, "classic", "levelForest");
+  fight::Kill(12);
+  fight::Die();
+  GameOver();
+  EXPECT_EQ(Total("stat_deaths"), 1);
+  EXPECT_EQ(global.totalDeaths, 1);
+  EXPECT_EQ(game.Count<GameOverScore>(), 1);
+}
 
 TEST(Merge, AFailedSaveIsReportedAndWrittenAtTheNextMerge) {
   sim::GameSim game;
@@ -182,7 +191,8 @@ TEST(Merge, AFailedSaveIsReportedAndWrittenAtTheNextMerge) {
   fight::NextFight(game);
   fight::Kill(5);
   EXPECT_TRUE(SaveSteamStats(false));
-  EXPECT_EQ(fight::FileNumber(std::filesystem::path(game.saveFolder()) / kStatsFileName, "total", "stat_total_kills"), 12);
+  EXPECT_EQ(fight::FileNumber(std::filesystem::path(game.saveFolder()) / kStatsFileName, "total", "stat_total_kills"),
+            12);
 }
 
 // --- Best scores across levels ------------------------------------------------------------------

@@ -94,7 +94,8 @@ TEST(SteamOwed, OfflineFightsReachSteamOnceAtTheNextLoad) {
     EXPECT_EQ(Total("stat_total_kills"), 25);
     EXPECT_EQ(Total("stat_deaths"), 41);
   }
-  EXPECT_EQ(fight::FileNumber(folder.file(kStatsFileName), "pending", "stat_total_kills"), 25) << "kept till Steam loads";
+  EXPECT_EQ(fight::FileNumber(folder.file(kStatsFileName), "pending", "stat_total_kills"), 25)
+      << "kept till Steam loads";
   EXPECT_EQ(fight::FileNumber(folder.file(kStatsFileName), "pending", "stat_kills_city_201609"), 25);
 
   sim::GameSim online(2, folder.path());

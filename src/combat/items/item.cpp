@@ -14,6 +14,13 @@ void Item::OnCreate() {
   idx = strike::kFlyingItem;
 }
 
+void Item::HashState(StateHasher& h) const {
+  Attack::HashState(h);
+  for (bool v : {inHand, ignorable, safe, catchable}) h.Value(v);
+  h.Value(owner.handle().slot);
+  h.Value(thrower.handle().slot);
+}
+
 void ProjectileAxe::OnCreate() {
   Item::OnCreate();
   SetSprite(SpriteIfAny("sprite_axe_new"));

@@ -13,6 +13,7 @@ class Item : public Attack {
   eng::Ref<Player> owner, thrower;
 
   void OnCreate() override;
+  void HashState(StateHasher& h) const override;
 };
 
 // A flying item; it moves by the built-in speed and direction.

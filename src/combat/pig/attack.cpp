@@ -12,3 +12,10 @@ long long StrikeIdNow() {
 }
 
 void Attack::OnCreate() { strikeid = StrikeIdNow(); }
+
+void Attack::HashState(StateHasher& h) const {
+  for (double v : {powerh, powerv, stun, dmg}) h.Value(v);
+  for (int v : {striketime, vdir, idx}) h.Value(v);
+  h.Value(strikeid);
+  for (bool v : {broken, throwable, bounced, isProjectile, isVehicle, isExplosive, active}) h.Value(v);
+}

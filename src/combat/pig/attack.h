@@ -1,8 +1,9 @@
 #pragma once
+#include "core/state_hash.h"
 #include "engine/game_api.h"
 
 // Base of everything that hits on the pig's side: its strike hitboxes, items and vehicles.
-class Attack : public eng::Instance {
+class Attack : public eng::Instance, public HashedState {
  public:
   double powerh = 1, powerv = 1;  // knock-back power across and up
   double stun = 1;                // stun multiplier
@@ -18,6 +19,7 @@ class Attack : public eng::Instance {
   bool active = true;
 
   void OnCreate() override;
+  void HashState(StateHasher& h) const override;
 };
 
 // The strike id of something made in this frame: the configuration's frame counter x 100.

@@ -94,6 +94,7 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   void OnTimer(int index) override;
   void OnFrame() override;
   void OnEndFrame() override;
+  void OnKeyPress(int key) override;
   void OnDraw() override;
 
   std::optional<int> PlayerNumber() const override { return ID; }
@@ -111,6 +112,8 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   void TouchEnemyStrike(EnemyStrike& bite);
 };
 
+// The taunt starts (drawn from the taunt sheet while the pig stands).
+void PlayerStartTaunt(Player& pig);
 // Gives the pig player number n, its control scheme and outfit.
 void PlayerSetup(Player& pig, int n);
 // The first pig of player number n; null when there is none.

@@ -27,15 +27,6 @@ void Restart(Player& pig, int p) {
   pig.lastImageIndex = p;
 }
 
-void StartTaunt(Player& pig) {
-  pig.taunt = true;
-  pig.fakeImageIndex = 0;
-  pig.tauntTimes = 0;
-  for (int code : {action::Left, action::Right}) {
-    if (pig.released[code]) pig.hold.Set(code, 0);
-  }
-}
-
 bool TauntAsked(const Player& pig) {
   const int side = pig.dir == 1 ? action::Right : action::Left;
   return pig.released[side] && pig.hold[side] > pig::kTauntHold;
@@ -74,7 +65,7 @@ Sheet ChooseSheet(Player& pig) {
   }
   if (p == pose::kStand && pig.skinIdleStand != eng::kNoSprite) {
     Restart(pig, pose::kStand);
-    if (!pig.taunt && TauntAsked(pig)) StartTaunt(pig);
+    if (!pig.taunt && TauntAsked(pig)) PlayerStartTaunt(pig);
     if (pig.taunt && pig.skinTaunt != eng::kNoSprite) {
       const Sheet sheet{pig.skinTaunt, pig.fakeImageIndex};
       AdvanceTaunt(pig);
@@ -89,6 +80,20 @@ Sheet ChooseSheet(Player& pig) {
 }
 
 }  // namespace
+
+void PlayerStartTaunt(Player& pig) {
+  pig.taunt = true;
+  pig.fakeImageIndex = 0;
+  pig.tauntTimes = 0;
+  for (int code : {action::Left, action::Right}) {
+    if (pig.released[code]) pig.hold.Set(code, 0);
+  }
+}
+
+void Player::OnKeyPress(int key) {
+  const Config* config = ConfigInstance();
+  if (key == eng::key::Space && config && config->dev) PlayerStartTaunt(*this);
+}
 
 void Player::OnDraw() {
   const eng::Color tint = Tint(*this);

@@ -30,3 +30,10 @@ void PlayerStrike::OnDraw() {
   eng::DrawSetHAlign(eng::HAlign::Left);
   eng::DrawSetColor(eng::kWhite);
 }
+
+void PlayerStrike::HashState(StateHasher& h) const {
+  Attack::HashState(h);
+  for (int v : {duration, dir, gap, maxHits, hits}) h.Value(v);
+  for (bool v : {canCatch, ignorable, hasProjectile}) h.Value(v);
+  h.Value(player.handle().slot);
+}

@@ -20,4 +20,5 @@ class PlayerStrike : public Attack {
   void OnCreate() override;
   void OnTimer(int index) override;
   void OnDraw() override;
+  void HashState(StateHasher& h) const override;
 };

@@ -14,3 +14,10 @@ void EnemyStrike::OnCreate() {
 void EnemyStrike::OnTimer(int index) {
   if (index == kTimerEnd) Destroy();
 }
+
+void EnemyStrike::HashState(StateHasher& h) const {
+  h.Value(idx);
+  h.Value(kbForce);
+  for (bool v : {kbPlayer, ignoreDuck, active}) h.Value(v);
+  h.Value(owner.handle().slot);
+}

@@ -1,12 +1,13 @@
 #pragma once
 // Holds only what the pig needs so far: a wolf's bite.
 #include "combat/pig/poses.h"
+#include "core/state_hash.h"
 #include "engine/game_api.h"
 
 class Enemy;
 
 // A wolf's bite: it lasts two frames and is gone on touching the pig.
-class EnemyStrike : public eng::Instance {
+class EnemyStrike : public eng::Instance, public HashedState {
  public:
   static constexpr int kTimerEnd = 0;
 
@@ -20,4 +21,5 @@ class EnemyStrike : public eng::Instance {
   void OnCreate() override;
   void OnTimer(int index) override;
   void OnDraw() override {}
+  void HashState(StateHasher& h) const override;
 };

@@ -11,8 +11,11 @@ struct AudioOptions {
   bool useDevice = true;   // false plays silently by the clock, as when no device opens
 };
 
-// Audio through SDL_mixer. Every sound is a chunk: synthesised from its recipe or loaded from
-// its override file. Without a device, plays are still accepted and timed by the clock.
+// Audio through SDL_mixer. Every sound is a chunk: synthesised from its recipe (on threads of
+// their own, from construction on) or loaded from its override file. An effect played before it
+// is ready is waited for; the music's voice plays at once as far as the game can tell and is
+// heard once its samples arrive (Update starts it). Without a device nothing is synthesised:
+// plays are still accepted and timed by the clock, with lengths from the recipes.
 class SdlAudio final : public Audio {
  public:
   SdlAudio(const SoundRegistry& sounds, Clock& clock, AudioOptions options = {});

@@ -18,10 +18,10 @@ inline Uint32 Times(Uint32 a, Uint32 b) {
   return (p + (p >> 8)) >> 8;
 }
 
-// A texel times the tint, channel by channel.
+// A texel's colour times the tint's, channel by channel (its alpha is dropped).
 inline Uint32 Modulate(Uint32 src, SDL_Color tint) {
-  return (Times(src >> 24, tint.a) << 24) | (Times((src >> 16) & 0xFF, tint.r) << 16) |
-         (Times((src >> 8) & 0xFF, tint.g) << 8) | Times(src & 0xFF, tint.b);
+  return (Times((src >> 16) & 0xFF, tint.r) << 16) | (Times((src >> 8) & 0xFF, tint.g) << 8) |
+         Times(src & 0xFF, tint.b);
 }
 
 // The pixel range [from, to) of one row whose centres have 0 <= s0 + ds * x < limit.
@@ -82,7 +82,7 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
   const int rowFrom = std::max(area.y, static_cast<int>(std::floor(minY))),
             rowTo = std::min(area.y + area.h, static_cast<int>(std::ceil(maxY)) + 1);
   const SDL_Color tint = corners[0].color;
-  const bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+  const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (int y = rowFrom; y < rowTo; ++y) {
@@ -106,11 +106,12 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
       const int iu = std::clamp(static_cast<int>(fu >> 16), texLeft, texRight);
       const int iv = std::clamp(static_cast<int>(fv >> 16), texTop, texBottom);
       Uint32 src = reinterpret_cast<const Uint32*>(texels + iv * pitch)[iu];
-      if (!plain) src = Modulate(src, tint);
-      const Uint32 a = src >> 24;
+      Uint32 a = src >> 24;
       if (a == 0) continue;
+      if (faded) a = Times(a, tint.a);
+      if (tinted) src = Modulate(src, tint);
       if (a == 255) {
-        out[x] = src;
+        out[x] = src | 0xFF000000u;
         continue;
       }
       // Red with blue, then green: two channels blended per multiply.

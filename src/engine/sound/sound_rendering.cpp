@@ -11,8 +11,8 @@
 namespace eng {
 namespace {
 
-// The music is long and nothing waits for it, so its thread gives way to the rest of start-up
-// on a busy machine. Not when it runs on the caller's thread after all.
+// Nothing waits for the sounds at start-up, so their threads give way to the first frame on a
+// busy machine. Not when the work runs on the caller's thread after all.
 void GiveWayIfOwnThread(std::thread::id caller) {
   if (std::this_thread::get_id() != caller) setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
@@ -25,8 +25,8 @@ std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music,
     if ((recipe.kind == SoundKind::Music) == music) recipes.push_back(recipe);
   }
   return std::async(std::launch::async | std::launch::deferred,
-                    [recipes = std::move(recipes), music, forDevice, caller = std::this_thread::get_id()] {
-    if (music) GiveWayIfOwnThread(caller);
+                    [recipes = std::move(recipes), forDevice, caller = std::this_thread::get_id()] {
+    GiveWayIfOwnThread(caller);
     RenderedSounds out;
     for (const SoundRecipe& recipe : recipes) {
       out.ids.push_back(recipe.id);

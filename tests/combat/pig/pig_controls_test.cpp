@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/items/item.h"
 #include "combat/pig/poses.h"
 #include "core/effects/dust_line.h"
 #include "core/globals.h"
+#include "core/startup/config.h"
 #include "pig_fight.h"
 
 namespace {
 
-using eng::key::Down;
-using eng::key::Left;
-using eng::key::Right;
-using eng::key::Up;
-using pigtest::PigFight;
+using namespace pigtest;  // NOLINT: the keys and the fixture
 
 TEST_F(PigFight, ANewPigFallsLandsWithDustAndStandsFiveFramesLater) {
   Start(kModeClassic, false);
@@ -209,6 +207,58 @@ TEST_F(PigFight, AQueuedActionRunsAfterItsDelayUnlessABareStrikeComesFirst) {
   Tap(Left);
   sim->Step(5);
   EXPECT_EQ(queued, 1) << "the strike emptied the queue";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, PlayerSetupAndLookUpByNumber) {
+  Player& first = Pig();
+  Player& second = eng::Create<Player>(300, 200);
+  ConfigInstance()->schemes = {2, 3};
+  PlayerSetup(second, 1);
+  EXPECT_EQ(second.ID, 1);
+  EXPECT_EQ(second.scheme, 3);
+  EXPECT_EQ(PlayerById(0), &first);
+  EXPECT_EQ(PlayerById(1), &second);
+  EXPECT_EQ(PlayerById(2), nullptr);
+}
+
+TEST_F(PigFight, AnItemInHandHoldsThePoseOnTheGround) {
+  Player& pig = Pig();
+  ProjectileAxe& axe = eng::Create<ProjectileAxe>(pig.x, pig.y);
+  axe.inHand = true;
+  pig.hasProjectile = true;
+  pig.projectile = eng::Ref<Item>(&axe);
+  sim->Step();
+  EXPECT_EQ(pig.Pose(), pose::kHold);
+  TapThenWait(Left, 15);
+  EXPECT_EQ(pig.Pose(), pose::kHold) << "the stance reset with an item in hand";
+  axe.Destroy();
+  sim->Step();
+  EXPECT_FALSE(pig.hasProjectile) << "an item destroyed elsewhere is forgotten";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, OnATouchPhoneTapsStrikeAndKeysDoNothing) {
+  ConfigInstance()->mobile = true;
+  Player& pig = Pig();
+  EXPECT_EQ(TapCode(Left), -1) << "the keyboard is not read";
+  sim->Step(5);
+  sim->Touch(0, 100, 400);
+  sim->Step();
+  sim->ReleaseTouch(0);
+  EXPECT_EQ(pig.Pose(), pose::kJab) << "a tap in the left half strikes left";
+  EXPECT_EQ(pig.dir, -1);
+  sim->Step(5);
+  sim->Touch(0, 1100, 400);
+  sim->Step();
+  sim->ReleaseTouch(0);
+  EXPECT_EQ(pig.dir, 1) << "a tap in the right half strikes right";
 }
 
 }  // namespace

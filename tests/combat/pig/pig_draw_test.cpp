@@ -2,6 +2,7 @@
 
 #include "combat/pig/pig_health.h"
 #include "combat/pig/poses.h"
+#include "core/startup/config.h"
 #include "pig_fight.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST_F(PigFight, HoldingTheFacingSideLongerThanThirtyFramesAndLettingGoTaunts) {
     }
   }
   (void)pig;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, SpaceTauntsOnlyInDeveloperBuilds) {
+  for (bool dev : {false, true}) {
+    SetUp();
+    ConfigInstance()->dev = dev;
+    Tap(eng::key::Space);
+    EXPECT_EQ(Pig().taunt, dev) << (dev ? "developer build" : "player build");
+  }
 }
 
 }  // namespace

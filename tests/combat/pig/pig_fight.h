@@ -14,6 +14,11 @@
 
 namespace pigtest {
 
+using eng::key::Down;
+using eng::key::Left;
+using eng::key::Right;
+using eng::key::Up;
+
 // A tap of one key after some quiet frames.
 struct Move {
   int key;
@@ -55,12 +60,6 @@ class PigFight : public ::testing::Test {
     sim->Step(after);
   }
 
-  // The codes of the strike hitboxes alive now, in creation order.
-  std::vector<int> LiveCodes() {
-    std::vector<int> codes;
-    sim->world().ForEach<PlayerStrike>([&](PlayerStrike& s) { codes.push_back(s.idx); });
-    return codes;
-  }
   // The newest hitbox, or null.
   PlayerStrike* Newest() {
     PlayerStrike* newest = nullptr;
@@ -76,7 +75,6 @@ class PigFight : public ::testing::Test {
     }
     return codes;
   }
-  int HitboxCount() { return sim->Count<PlayerStrike>(); }
 
   // The hitboxes made while `run` steps the world.
   template <class F>

@@ -6,14 +6,18 @@
 #include "combat/pig/poses.h"
 #include "combat/wolves/enemy.h"
 #include "combat/wolves/enemy_strike.h"
+#include "core/audio/sound.h"
 #include "core/effects/pow.h"
+#include "core/screen/camera.h"
 #include "core/globals.h"
 #include "flow/game_state.h"
 #include "flow/spawn_control.h"
 #include "frontend/game_over_menu.h"
+#include "frontend/game_ui.h"
 #include "frontend/interface_props.h"
 #include "frontend/messages.h"
 #include "pig_fight.h"
+#include "progress/fight_stats.h"
 
 namespace {
 
@@ -255,6 +259,46 @@ TEST_F(PigFight, ChangeHpAnswersWhetherPointsAreLeft) {
   SetHp(pig, 2);
   EXPECT_TRUE(ChangeHp(pig, -1));
   EXPECT_EQ(pig.hp, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, AHitStepByStep) {
+  Player& pig = Pig();
+  eng::ForEach<FightStats>([](FightStats& stats) { stats.comboMeter = 5; });
+  const std::size_t sounds = sim->sounds().size();
+  const int markers = sim->Count<Pow>();
+  ProjectileAxe& hitter = eng::Create<ProjectileAxe>(pig.x + 50, pig.y - 20);
+  hitter.safe = true;  // only the call hits here
+  PlayerTakesHit(pig, hitter);
+  EXPECT_EQ(eng::First<Camera>()->shake, 20);
+  EXPECT_EQ(eng::First<FightStats>()->comboMeter, 0) << "the combo ends";
+  EXPECT_EQ(pig.hp, 9);
+  std::vector<eng::SoundId> played;
+  for (std::size_t i = sounds; i < sim->sounds().size(); ++i) played.push_back(sim->sounds()[i].sound);
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played[0], sfx::kPigSqueal);
+  EXPECT_EQ(sim->Count<Pow>(), markers + 1);
+  const PowRipple* ripple = eng::First<PowRipple>();
+  ASSERT_NE(ripple, nullptr);
+  EXPECT_EQ(ripple->x, hitter.x);
+  EXPECT_EQ(ripple->y, pig.y);
+  EXPECT_EQ(ripple->frame, 1);
+  EXPECT_DOUBLE_EQ(ripple->scaleMax, 0.5);
+  EXPECT_EQ(eng::First<GameUI>()->timer[GameUI::kTimerFlash], 1) << "the HUD flashes";
+  EXPECT_EQ(pig.timer[Player::kTimerSafeEnd], 25);
+  EXPECT_TRUE(pig.flash);
+}
+
+TEST_F(PigFight, InTheBallGameADeathIsNoGameOver) {
+  ConfigInstance()->game = kGameWolfball;
+  PlayerDies(Pig());
+  EXPECT_TRUE(Pig().dead);
+  EXPECT_TRUE(GameStateIs(kStateRunning));
+  EXPECT_EQ(sim->Count<GameOverMenu>(), 0);
+  EXPECT_TRUE(sim->Logged("ball game: player 0 died"));
 }
 
 }  // namespace

@@ -12,13 +12,8 @@
 
 namespace {
 
-using eng::key::Down;
-using eng::key::Left;
-using eng::key::Right;
-using eng::key::Up;
-using pigtest::PigFight;
+using namespace pigtest;  // NOLINT: the keys and the fixture
 
-using pigtest::Move;
 
 TEST_F(PigFight, TheChainGoesThreeTwoFourTwentySevenThirtyThreeSixteenAndAgain) {
   // The pig faces left after landing, so left presses are same-side strikes.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "combat/items/item.h"
 #include "combat/pig/pig_health.h"
@@ -16,11 +17,7 @@
 
 namespace {
 
-using eng::key::Down;
-using eng::key::Left;
-using eng::key::Right;
-using eng::key::Up;
-using pigtest::PigFight;
+using namespace pigtest;  // NOLINT: the keys and the fixture
 
 // A hitbox as the pig made it: its code and where it lay from the pig's place that frame.
 struct Blow {
@@ -146,6 +143,35 @@ TEST_F(ScriptedFight, ThePigFightsDiesAndIsRevivedTheSameWayTwice) {
   const std::uint64_t second = Run();
   EXPECT_EQ(first, second);
   EXPECT_EQ(firstBlows, blows);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, TheStateHashSeesThePigsOwnFieldsAndItsHitboxes) {
+  const std::vector<PlayerStrike*> made = TapStrikes({Left});
+  ASSERT_EQ(made.size(), 1u);
+  PlayerStrike& box = *made[0];
+  Player& pig = Pig();
+  const std::uint64_t base = sim->StateHash();
+  struct Change {
+    const char* name;
+    std::function<void(int)> by;  // +1 changes the field, -1 puts it back
+  };
+  const Change changes[] = {
+      {"the pig's turns in a row", [&](int d) { pig.turnsInRow += d; }},
+      {"the pig's safe flag", [&](int) { pig.canBeDamaged = !pig.canBeDamaged; }},
+      {"the pig's queue", [&](int d) { pig.actIn += d; }},
+      {"the hitbox's gap", [&](int d) { box.gap += d; }},
+      {"the hitbox's strike id", [&](int d) { box.strikeid += d; }},
+  };
+  for (const Change& c : changes) {
+    c.by(1);
+    EXPECT_NE(sim->StateHash(), base) << c.name;
+    c.by(-1);
+    EXPECT_EQ(sim->StateHash(), base) << c.name;
+  }
 }
 
 }  // namespace

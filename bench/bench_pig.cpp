@@ -1,0 +1,92 @@
+// The pig in a busy fight: a world step with the pig striking every 4 frames, jumping and
+// flipping, among 20 bites and 10 flying axes that touch it without harm. Prints the median
+// cost of a frame; the goal is under 0.02 ms.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "combat/items/item.h"
+#include "combat/pig/player.h"
+#include "combat/wolves/enemy_strike.h"
+#include "core/effects/particles.h"
+#include "core/globals.h"
+#include "engine/assets.h"
+#include "engine/headless/headless_backend.h"
+#include "engine/world.h"
+
+namespace {
+
+constexpr int kBites = 20, kAxes = 10;
+
+class PigFight {
+ public:
+  PigFight() {
+    assets_.Load(eng::DefaultAssetFolder());
+    eng::WorldOptions options;
+    options.assets = &assets_;
+    world_ = std::make_unique<eng::World>(backend_, options);
+    eng::SetCurrentWorld(world_.get());
+    ResetGlobals();
+    ParticlesInit();
+    global.groundPos = 400;
+    global.ground = 464;
+    pig_ = &eng::Create<Player>(640, 400);
+    for (int i = 0; i < kAxes; ++i) {
+      ProjectileAxe& axe = eng::Create<ProjectileAxe>(200 + i * 90, 360);
+      axe.safe = true;  // they pass through the pig, so the touch is tested every frame
+      axe.speed = 4;
+      axe.direction = i % 2 ? 0 : 180;
+    }
+    while (pig_->step < 40) world_->Step();
+  }
+  ~PigFight() { eng::SetCurrentWorld(nullptr); }
+
+  void Frame() {
+    const long long f = world_->FrameCount();
+    eng::HeadlessInput& script = backend_.script();
+    for (int key : {eng::key::Left, eng::key::Right, eng::key::Up}) script.ReleaseKey(key);
+    if (f % 4 == 0) script.PressKey(f % 8 ? eng::key::Left : eng::key::Right);
+    if (f % 60 == 1 || f % 60 == 5) script.PressKey(eng::key::Up);
+    KeepBites();
+    ReturnAxes();
+    world_->Step();
+  }
+
+  int Instances() {
+    int n = 0;
+    world_->ForEach<eng::Instance>([&n](eng::Instance&) { ++n; });
+    return n;
+  }
+
+ private:
+  // A ring of bites around the pig, a few on it but spent, made again as they end.
+  void KeepBites() {
+    int live = world_->Count<EnemyStrike>();
+    for (int i = live; i < kBites; ++i) {
+      const double offset = (i % 5 == 0) ? 0 : 120 + 16 * i;
+      EnemyStrike& bite = eng::Create<EnemyStrike>(pig_->x + (i % 2 ? offset : -offset), pig_->y);
+      bite.active = i % 5 != 0;
+    }
+  }
+  void ReturnAxes() {
+    world_->ForEach<ProjectileAxe>([](ProjectileAxe& axe) {
+      if (axe.x < 100 || axe.x > 1180) axe.direction = 180 - axe.direction;
+    });
+  }
+
+  eng::HeadlessBackend backend_;
+  eng::Assets assets_;
+  std::unique_ptr<eng::World> world_;
+  Player* pig_ = nullptr;
+};
+
+void BM_PigFightFrame(benchmark::State& state) {
+  PigFight fight;
+  for (auto _ : state) fight.Frame();
+  state.counters["instances"] = fight.Instances();
+  state.SetLabel("goal: median under 0.02 ms");
+}
+BENCHMARK(BM_PigFightFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
