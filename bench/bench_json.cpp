@@ -1,5 +1,6 @@
 // Decoding one JSON object of many keys, as a bridge may hand over (a body may reach 8 MiB).
-// Goal: linear in the keys, so 40,000 keys cost about four times 10,000 (well under 4.5x).
+// Goal: linear in the keys, the time per 1000 keys about the same at both sizes (a search
+// for repeated keys member by member made it grow threefold from 10,000 to 40,000 keys).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -23,9 +24,9 @@ void BM_DecodeObject(benchmark::State& state) {
     benchmark::DoNotOptimize(result);
   }
   // The time of one decode over the thousands of keys it held.
-  state.counters["us_per_1000_keys"] =
+  state.counters["per_1000_keys"] =
       benchmark::Counter(keys / 1000.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.SetLabel(std::to_string(keys) + " keys; goal: us per 1000 keys the same at every size");
+  state.SetLabel(std::to_string(keys) + " keys; goal: per_1000_keys the same at both sizes");
 }
 
 }  // namespace

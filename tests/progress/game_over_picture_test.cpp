@@ -21,14 +21,8 @@
 
 namespace {
 
-std::filesystem::path PictureFolder() {
-  const std::filesystem::path folder = std::filesystem::path(test::OutputDir()) / "pictures";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
 TEST(GameOverPicture, TwoHundredKillsAgainstABestOf150SettleWithTheStarAndATip) {
-  const std::filesystem::path folder = PictureFolder();
+  const std::filesystem::path folder = test::PictureFolder();
   const std::filesystem::path png = folder / "game_over_score.png";
   std::filesystem::remove(png);
   std::filesystem::remove_all(folder / "save_game_over");  // a first game, no bests of earlier runs
@@ -56,7 +50,7 @@ TEST(GameOverPicture, TwoHundredKillsAgainstABestOf150SettleWithTheStarAndATip) 
 }
 
 TEST(GameOverPicture, ProgressPicturesOnOneSheet) {
-  const std::filesystem::path png = PictureFolder() / "progress_pictures.png";
+  const std::filesystem::path png = test::PictureFolder() / "progress_pictures.png";
   std::filesystem::remove(png);
   test::PictureBackend picture;
   eng::SdlBackend& backend = *picture.backend;

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "engine/assets.h"
@@ -25,5 +26,13 @@ struct PictureBackend {
   eng::Assets assets;
   std::unique_ptr<eng::SdlBackend> backend;
 };
+
+// Where picture tests keep what they saved, for a developer to look at: in the build tree, never
+// the source tree or the system's temporary folder.
+inline std::filesystem::path PictureFolder() {
+  const std::filesystem::path folder = std::filesystem::path(OutputDir()) / "pictures";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
 
 }  // namespace test

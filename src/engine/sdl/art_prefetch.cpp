@@ -4,6 +4,7 @@
 
 #include "engine/sdl/sdl_options.h"
 #include "engine/sdl/sprite_art.h"
+#include "engine/services/crash_hook.h"
 
 namespace eng {
 
@@ -14,6 +15,8 @@ ArtPrefetch::ArtPrefetch(const SpriteRegistry& sprites, const std::vector<Sprite
     // The thread works on copies, so the registry may change meanwhile.
     pending_[id] = std::async(std::launch::async | std::launch::deferred,
                               [info = *info, assetDir, caller = std::this_thread::get_id()] {
+                                CrashStackScope stack;
+                                RoutineScope routine("art loading");
                                 SurfacePtr art = LoadArtStrip(info, assetDir);
                                 // SDL keeps per-thread error text; a thread it did not start must free it.
                                 if (std::this_thread::get_id() != caller) SDL_TLSCleanup();

@@ -15,14 +15,14 @@ struct WindowOptions {
   bool vsync = true;
 };
 
-struct FontSpec {
+struct FontFace {
   std::string path;
   int size = 64;
   bool rightToLeft = false;  // shaped as Arabic script, right to left
 };
 
 // The three fonts the game names: main (0), Arabic (1) and score (2).
-std::vector<FontSpec> DefaultFonts();
+std::vector<FontFace> DefaultFonts();
 
 class ArtPrefetch;
 class SpriteRegistry;
@@ -35,7 +35,7 @@ std::shared_ptr<ArtPrefetch> PrefetchArt(const SpriteRegistry& sprites, const st
 struct RendererOptions {
   std::string assetDir;  // empty: the game's asset folder
   std::shared_ptr<ArtPrefetch> prefetched;  // pictures already on their way; may be null
-  std::vector<FontSpec> fonts = DefaultFonts();
+  std::vector<FontFace> fonts = DefaultFonts();
   std::size_t textCacheSize = 256;
   int atlasPageSize = 2048;  // sprite frames are packed into square pages this wide (or the renderer's limit)
 };

@@ -30,11 +30,11 @@ std::string CacheKey(FontId font, float number, const std::string& text) {
   return std::to_string(font) + "|" + std::to_string(static_cast<int>(number)) + "|" + text;
 }
 
-FontPtr OpenFont(const FontSpec& spec) {
-  FontPtr font(TTF_OpenFont(spec.path.c_str(), spec.size));
-  if (font && spec.rightToLeft &&
+FontPtr OpenFont(const FontFace& face) {
+  FontPtr font(TTF_OpenFont(face.path.c_str(), face.size));
+  if (font && face.rightToLeft &&
       (TTF_SetFontScriptName(font.get(), "Arab") != 0 || TTF_SetFontDirection(font.get(), TTF_DIRECTION_RTL) != 0))
-    LogWrite("text: no right-to-left shaping for '" + spec.path + "': " + TTF_GetError());
+    LogWrite("text: no right-to-left shaping for '" + face.path + "': " + TTF_GetError());
   return font;
 }
 
@@ -42,23 +42,23 @@ float AlignOffset(float size, int where) { return where == 0 ? 0 : (where == 1 ?
 
 }  // namespace
 
-std::vector<FontSpec> DefaultFonts() {
+std::vector<FontFace> DefaultFonts() {
   std::string bold = std::string(kFontDir) + "DejaVuSans-Bold.ttf";
   return {{bold, 64, false}, {std::string(kFontDir) + "DejaVuSans.ttf", 64, true}, {bold, 64, false}};
 }
 
-SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std::size_t cacheSize)
+SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontFace>& fonts, std::size_t cacheSize)
     : renderer_(renderer), layouts_(cacheSize), lines_(cacheSize) {
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) LogWrite(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
-  for (const FontSpec& spec : fonts) {
-    FontPtr font = ttfStarted_ ? OpenFont(spec) : nullptr;
-    if (!font && ttfStarted_) LogWrite("text: cannot open font '" + spec.path + "', its text is skipped");
-    drawn_.push_back(font ? OpenFont(spec) : nullptr);
+  for (const FontFace& face : fonts) {
+    FontPtr font = ttfStarted_ ? OpenFont(face) : nullptr;
+    if (!font && ttfStarted_) LogWrite("text: cannot open font '" + face.path + "', its text is skipped");
+    drawn_.push_back(font ? OpenFont(face) : nullptr);
     fonts_.push_back(std::move(font));
-    sizes_.push_back(spec.size);
-    drawnSizes_.push_back(spec.size);
-    rightToLeft_.push_back(spec.rightToLeft);
+    sizes_.push_back(face.size);
+    drawnSizes_.push_back(face.size);
+    rightToLeft_.push_back(face.rightToLeft);
   }
   if (!fonts.empty() && Handle(0)) label_.reset(TTF_OpenFont(fonts[0].path.c_str(), kLabelSize));
 }

@@ -22,7 +22,7 @@ struct PlacedLine {
 // does not change is never rendered again.
 class SdlText {
  public:
-  SdlText(SDL_Renderer* renderer, const std::vector<FontSpec>& fonts, std::size_t cacheSize = 256);
+  SdlText(SDL_Renderer* renderer, const std::vector<FontFace>& fonts, std::size_t cacheSize = 256);
   ~SdlText();
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;

@@ -46,11 +46,11 @@ thread_local std::string_view t_routine;
 thread_local const std::type_info* t_kind = nullptr;
 thread_local bool t_reporting = false;
 
-void UseAltStack(void* stack) {
+void UseAltStack(void* stack, stack_t* previous = nullptr) {
   stack_t altStack{};
   altStack.ss_sp = stack;
   altStack.ss_size = kAltStackBytes;
-  ::sigaltstack(&altStack, nullptr);
+  ::sigaltstack(&altStack, previous);
 }
 
 // True for the one call that reports. A crash on another thread meanwhile waits here for the
@@ -285,14 +285,12 @@ CrashStackScope::CrashStackScope() {
     stack_ = nullptr;
     return;
   }
-  UseAltStack(stack_);
+  UseAltStack(stack_, &previous_);
 }
 
 CrashStackScope::~CrashStackScope() {
   if (!stack_) return;
-  stack_t off{};
-  off.ss_flags = SS_DISABLE;
-  ::sigaltstack(&off, nullptr);
+  ::sigaltstack(&previous_, nullptr);  // as it was, SS_DISABLE included
   ::munmap(stack_, kAltStackBytes);
 }
 

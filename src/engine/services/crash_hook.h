@@ -1,4 +1,6 @@
 #pragma once
+#include <signal.h>
+
 #include <cstddef>
 #include <exception>
 #include <filesystem>
@@ -64,7 +66,8 @@ class CrashWriter {
 };
 
 // An alternate signal stack for the calling thread while alive, so a signal from its stack
-// overflowing still reaches the handler.
+// overflowing still reaches the handler. The thread's earlier one comes back afterwards (work
+// deferred onto the main thread must not take the main thread's away).
 class CrashStackScope {
  public:
   CrashStackScope();
@@ -74,6 +77,7 @@ class CrashStackScope {
 
  private:
   void* stack_ = nullptr;
+  stack_t previous_{};
 };
 
 // Names the kind of instance whose handler runs on this thread (nullptr for none), so that a

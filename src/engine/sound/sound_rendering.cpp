@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/services/crash_hook.h"
 #include "engine/sound/synth.h"
 
 namespace eng {
@@ -25,7 +26,9 @@ std::future<RenderedSounds> RenderLater(const SoundRegistry& sounds, bool music,
     if ((recipe.kind == SoundKind::Music) == music) recipes.push_back(recipe);
   }
   return std::async(std::launch::async | std::launch::deferred,
-                    [recipes = std::move(recipes), forDevice, caller = std::this_thread::get_id()] {
+                    [recipes = std::move(recipes), music, forDevice, caller = std::this_thread::get_id()] {
+    CrashStackScope stack;
+    RoutineScope routine(music ? "music rendering" : "sound rendering");
     GiveWayIfOwnThread(caller);
     RenderedSounds out;
     for (const SoundRecipe& recipe : recipes) {

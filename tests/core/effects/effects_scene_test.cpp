@@ -1,5 +1,5 @@
 // Renders one arena frame with every effect kind and every particle type through the SDL
-// renderer (dummy video driver) and keeps the picture as effects_scene.png in the working folder.
+// renderer (dummy video driver) and keeps the picture as effects_scene.png in the pictures folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -142,7 +142,7 @@ TEST(EffectsSceneTest, EveryEffectAndParticleTypeShows) {
   for (const Fountain& f : fountains) EXPECT_TRUE(live.count(world.particles().Type(f.type)->sprite)) << f.name;
   EXPECT_NE(shadows.sprite, eng::kNoSprite);
 
-  const std::string path = (std::filesystem::current_path() / "effects_scene.png").string();
+  const std::string path = (test::PictureFolder() / "effects_scene.png").string();
   ASSERT_TRUE(backend.renderer().SaveScreenshot(path));
   world.Step();
   EXPECT_GT(std::filesystem::file_size(path), 10'000u);

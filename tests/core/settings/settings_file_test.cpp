@@ -284,6 +284,23 @@ TEST(SettingsFile, AGarbledFileReadsAsDefaults) {
   EXPECT_NE(SettingsText().find("soundLevel=0.7"), std::string::npos);
 }
 
+TEST(SettingsFile, ABrokenLineCostsOnlyThatLineAndTheOldFileIsKept) {
+  sim::GameSim game;
+  const std::string edited =
+      "[settings]\nsoundLevel=0.4\nlevel=levelCity\nthis line lost its equals sign\n[stats]\ntotalKills=12\n";
+  WriteSettings(game, edited);
+  game.Boot();
+  EXPECT_DOUBLE_EQ(Cfg().soundLevel, 0.4);
+  EXPECT_EQ(Cfg().level, "levelCity");
+  EXPECT_EQ(global.totalKills, 12);
+  IniSaveData();
+  const std::string saved = SettingsText();
+  for (const char* kept : {"soundLevel=0.4", "level=levelCity", "totalKills=12"})
+    EXPECT_NE(saved.find(kept), std::string::npos) << kept << "\n" << saved;
+  EXPECT_EQ(saved.find("lost its equals"), std::string::npos);
+  EXPECT_EQ(game.world().services().files().ReadText(std::string(kSettingsFileName) + ".1.bad"), edited);
+}
+
 TEST(SettingsFile, AnUnknownLanguageFallsBackWithoutWritingTheFile) {
   sim::GameSim game;
   game.backend().headlessSystem().SetLanguage("de");

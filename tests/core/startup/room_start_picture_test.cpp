@@ -27,7 +27,7 @@ std::pair<int, int> PngSize(const std::filesystem::path& path) {
 }
 
 TEST(RoomStartPicture, ForestAtMenuZoomRendersToAPng) {
-  const std::filesystem::path folder = std::filesystem::path(test::OutputDir()) / "pictures";
+  const std::filesystem::path folder = test::PictureFolder();
   std::filesystem::create_directories(folder / "save");
   const std::filesystem::path png = folder / "room_start_forest.png";
   std::filesystem::remove(png);

@@ -72,7 +72,7 @@ TEST(TextScreens, GermanArabicAndEveryLanguageRenderToAPicture) {
     Draw(screen, Style(id, {173, 220, 145}), std::string(id) == "ar" ? 1240 : 40, y, std::string(id) + ": " + line);
     y += kLine;
   }
-  const std::filesystem::path picture = std::filesystem::current_path() / "text_screens.png";
+  const std::filesystem::path picture = test::PictureFolder() / "text_screens.png";
   std::filesystem::remove(picture);
   ASSERT_TRUE(screen.SaveScreenshot(picture.string()));
   screen.EndFrame();

@@ -258,6 +258,18 @@ TEST_F(CrashHookTest, AnotherThreadWithItsOwnStackStillReportsItsOverflow) {
   EXPECT_TRUE(report.Has("message=SIGSEGV")) << report.text;
 }
 
+// Work deferred onto the main thread holds a scope too; the main thread keeps its own stack.
+TEST_F(CrashHookTest, AStackScopeGivesTheThreadItsEarlierStackBack) {
+  EXPECT_EXIT(
+      {
+        Install();
+        { eng::CrashStackScope deferredWork; }
+        eng::GuardedCall("Deep.OnFrame", [] { Recurse(0); });
+      },
+      ::testing::KilledBySignal(SIGSEGV), "");
+  EXPECT_TRUE(Read().Has("routine=Deep.OnFrame\n")) << Read().text;
+}
+
 // Four threads fault at once; each names its own routine.
 void CrashTogether() {
   static const std::string names[] = {"T0.OnFrame", "T1.OnFrame", "T2.OnFrame", "T3.OnFrame"};
