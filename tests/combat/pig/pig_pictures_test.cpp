@@ -17,7 +17,7 @@
 namespace {
 
 std::filesystem::path PictureFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
+  const std::filesystem::path folder = std::filesystem::path(test::OutputDir()) / "pictures";
   std::filesystem::create_directories(folder);
   return folder;
 }
