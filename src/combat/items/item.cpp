@@ -44,7 +44,7 @@ void ShedItemFall(Item& item) {
 
 void EnemyHead::OnCreate() {
   Item::OnCreate();
-  SetSprite(SpriteIfAny("sprite_dead_head"));
+  SetSprite(SpriteIfAny("rig_head"));  // the rig head's unhurt frame serves every severed head
 }
 
 void EnemyHead::OnFrame() { ShedItemFall(*this); }
