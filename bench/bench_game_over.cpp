@@ -1,70 +1,18 @@
 // The frame of a game over (the merge, the achievement checks and both saves, which fsync) and a
 // fight frame in which an achievement unlocks and is written at once. Goal: median under 8 ms.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
+#include "booted_fight.h"
 #include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
 #include "core/globals.h"
-#include "core/startup/scenes.h"
-#include "core/startup/services.h"
-#include "engine/headless/headless_backend.h"
-#include "engine/log.h"
-#include "engine/world.h"
 #include "progress/achievements.h"
 #include "progress/fight_stats.h"
 
 namespace {
 
 constexpr char kGoal[] = "goal: median under 8 ms";
-
-// A booted game over its own save folder, standing in a fight.
-class BootedFight {
- public:
-  // The save folder sits beside the program, on a disk where fsync costs what it costs players;
-  // a temporary folder may live in memory.
-  BootedFight() : folder_(std::filesystem::current_path() / ("kelbrant_bench_" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(folder_);
-    previousSink_ = eng::SetLogSink([](std::string_view) {});
-    ResetGlobals();
-    ResetServices();
-    eng::WorldOptions options;
-    options.saveFolder = folder_.string();
-    world_ = std::make_unique<eng::World>(backend_, options);
-    eng::SetCurrentWorld(world_.get());
-    RegisterScenes(*world_);
-    world_->StartScene(kRoomSplash);
-    Steps(32);
-    world_->GotoScene(kRoomStart);
-    Steps(4);
-    NewFight();
-  }
-  ~BootedFight() {
-    world_.reset();
-    eng::SetCurrentWorld(nullptr);
-    eng::SetLogSink(std::move(previousSink_));
-    ResetServices();
-    std::filesystem::remove_all(folder_);
-  }
-
-  void NewFight() {
-    world_->GotoScene(kRoomGame);
-    Steps(2);
-  }
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i) world_->Step();
-  }
-  eng::World& world() { return *world_; }
-
- private:
-  std::filesystem::path folder_;
-  eng::LogSink previousSink_;
-  eng::HeadlessBackend backend_;
-  std::unique_ptr<eng::World> world_;
-};
 
 void BM_GameOverFrame(benchmark::State& state) {
   BootedFight game;

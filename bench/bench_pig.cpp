@@ -51,18 +51,20 @@ class PigFight {
     KeepBites();
     ReturnAxes();
     world_->Step();
+    made += pig_->lastStrikeStep == pig_->step;
   }
+  int made = 0;  // accepted strikes
 
-  int Instances() {
-    int n = 0;
-    world_->ForEach<eng::Instance>([&n](eng::Instance&) { ++n; });
-    return n;
+  template <class T>
+  int Count() {
+    return world_->Count<T>();
   }
 
  private:
-  // A ring of bites around the pig, a few on it but spent, made again as they end.
+  // A ring of bites around the pig, a few on it but spent, held past their two frames.
   void KeepBites() {
-    int live = world_->Count<EnemyStrike>();
+    world_->ForEach<EnemyStrike>([](EnemyStrike& bite) { bite.timer[EnemyStrike::kTimerEnd] = 2; });
+    const int live = world_->Count<EnemyStrike>();
     for (int i = live; i < kBites; ++i) {
       const double offset = (i % 5 == 0) ? 0 : 120 + 16 * i;
       EnemyStrike& bite = eng::Create<EnemyStrike>(pig_->x + (i % 2 ? offset : -offset), pig_->y);
@@ -84,7 +86,9 @@ class PigFight {
 void BM_PigFightFrame(benchmark::State& state) {
   PigFight fight;
   for (auto _ : state) fight.Frame();
-  state.counters["instances"] = fight.Instances();
+  state.counters["bites"] = fight.Count<EnemyStrike>();
+  state.counters["axes"] = fight.Count<ProjectileAxe>();
+  state.counters["strikes per frame"] = benchmark::Counter(fight.made, benchmark::Counter::kAvgIterations);
   state.SetLabel("goal: median under 0.02 ms");
 }
 BENCHMARK(BM_PigFightFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -183,6 +183,7 @@ class World {
   // --- Scenes ------------------------------------------------------------------------------
   void AddScene(Scene scene);
   // Enters a scene now; for start-up, outside any frame. False (and a log line) when unknown.
+  // Before the first scene the input is read once, so its creation sees the pads plugged in.
   bool StartScene(const std::string& name);
   // Both take effect after the current frame.
   void GotoScene(const std::string& name);

@@ -29,6 +29,8 @@ bool World::StartScene(const std::string& name) {
     LogWrite("scene: no scene named " + name);
     return false;
   }
+  // The first scene already sees what is plugged in and held (the pads above all).
+  if (current_ < 0) PollInput();
   ChangeScene(index);
   return true;
 }

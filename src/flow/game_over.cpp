@@ -1,6 +1,7 @@
 #include "flow/game_over.h"
 
 #include "combat/pig/player.h"
+#include "combat/wolves/victory_dance.h"
 #include "core/ids.h"
 #include "core/screen/camera.h"
 #include "core/startup/game_control.h"
@@ -44,6 +45,7 @@ void GameOver() {
   SaveSteamStats(dead);
   AchievementsSave();
   IniSaveData();
+  EnemyVictoryDance();
   eng::ForEach<Timer>([](Timer& timer) { TimerStop(timer); });
   GameOverMenuCreate();
 }

@@ -15,8 +15,9 @@ std::pair<std::uint64_t, std::uint64_t> Hashes(const std::function<void(Player&)
   std::uint64_t hashes[2];
   for (int run = 0; run < 2; ++run) {
     sim::GameSim sim(7);
-    booted::Boot(sim, kRoomGame);
-    Player& pig = eng::Create<Player>(640, 400);
+    Player* fighter = booted::EnterFight(sim);
+    if (!fighter) return {0, 0};
+    Player& pig = *fighter;
     sim.Step(3);
     if (run == 1) change(pig);
     sim.Step(2);

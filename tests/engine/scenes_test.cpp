@@ -25,6 +25,15 @@ Named& Make(sim::Sim& s, const std::string& name, bool persistent) {
   return n;
 }
 
+TEST(Scenes, TheFirstSceneSeesThePadsAlreadyPluggedIn) {
+  sim::Sim s;
+  s.ConnectPad(1);
+  bool seen = false;
+  s.world().AddScene({"RoomSplash", [&seen](eng::World& w) { seen = w.input().PadConnected(1); }});
+  ASSERT_TRUE(s.world().StartScene("RoomSplash"));
+  EXPECT_TRUE(seen);
+}
+
 TEST(Scenes, ChangeAfterTheFrameKeepsPersistentAndDeactivatedPersistentInstances) {
   sim::Sim s;
   s.world().AddScene({"RoomStart", {}});

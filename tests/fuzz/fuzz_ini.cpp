@@ -15,18 +15,32 @@
 
 namespace {
 
-const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
+// A scratch folder of this process, gone when it ends, so no run leaves one behind.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
     // A memory file system where there is one: every save flushes to disk, which would
     // leave the fuzzer a few dozen inputs a second.
     std::error_code error;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", error) ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "kelbrant-fuzz-XXXXXX").string();
+    std::string pattern = (base / ("kelbrant-fuzz-" + std::to_string(::getpid()) + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) std::abort();
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const std::filesystem::path& Folder() {
+  static const ScratchFolder folder;
+  return folder.path();
 }
 
 constexpr char kName[] = "kelbSteam.ini";

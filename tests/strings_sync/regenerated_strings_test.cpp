@@ -59,14 +59,17 @@ TEST(RegeneratedStrings, KeyLookupsComeLastKeyFirstWithoutBrokenRows) {
   EXPECT_NE(keys.find("// \"two\\r\\nlines\" \n"), std::string::npos);
 }
 
+// Rows whose key no table can hold ("Label_Bad") still go to the text file.
 TEST(RegeneratedStrings, TextFilesHoldOneLinePerTakenRow) {
   EXPECT_EQ(Regenerated("assets/strings/pt.txt"),
             "label_back|Voltar|\n"
             "label_combo|% de Golpes no Combo|\n"
             "label_quote|Diga \"oi\", e vá \\| já|\n"
             "label_escape|\\\\|\n"
+            "Label_Bad|y|\n"
             "label_ar|نسبة|\n");
-  EXPECT_EQ(Regenerated("assets/strings/en.txt").rfind("label_back|Back|\nlabel_combo|% Hit Combo|\n", 0), 0u);
+  EXPECT_EQ(Regenerated("assets/strings/en.txt").rfind("label_back|Back|\n#REF!|gone|\nlabel_combo|% Hit Combo|\n", 0),
+            0u);
 }
 
 }  // namespace

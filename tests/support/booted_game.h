@@ -1,7 +1,11 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 
+#include "combat/pig/player.h"
+#include "core/screen/camera.h"
 #include "core/startup/config.h"
 #include "support/game_sim.h"
 #include "support/source_paths.h"
@@ -11,11 +15,11 @@ namespace booted {
 // The game's own sprite manifest, for tests that look at which picture is shown.
 inline void LoadSprites(sim::GameSim& sim) { sim.world().sprites().LoadManifest(test::AssetDir() + "/sprites.txt"); }
 
-// Boots the game with `pads` plugged in from the start and moves on to `scene`.
+// Boots the game with `pads` plugged in from the start and moves on to `scene` (not a fight:
+// fights go through EnterFight).
 inline Config& Boot(sim::GameSim& sim, const std::string& scene, std::initializer_list<int> pads = {},
                     const BuildSettings& build = {}) {
   for (int pad : pads) sim.ConnectPad(pad);
-  sim.Step();  // the pads show in the first poll, before the game starts
   sim.Boot(build);
   sim.Step();
   if (sim.Scene() != scene) {
@@ -25,4 +29,47 @@ inline Config& Boot(sim::GameSim& sim, const std::string& scene, std::initialize
   return *ConfigInstance();
 }
 
+// Boots the game as players get it (the splash, the loading screen and its click where it asks
+// for one, the first menu) with `pads`
+// plugged in, then starts a fight in the configured mode and level and lets the camera ease in
+// from the menus' zoom. Its pig, or null (a failure is recorded).
+inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}, std::initializer_list<int> pads = {}) {
+  for (int pad : pads) sim.ConnectPad(pad);
+  sim.Boot(build);
+  if (sim.StepUntilScene(kRoomStart, 300) < 0) {
+    // A browser build's loading screen waits for a click.
+    sim.PressMouse(eng::MouseButton::Left);
+    sim.Step();
+    sim.ReleaseMouse(eng::MouseButton::Left);
+  }
+  if (sim.StepUntilScene(kRoomStart, 100) < 0) {
+    ADD_FAILURE() << "the menus never opened";
+    return nullptr;
+  }
+  sim.Step(6);  // the first menu opens
+  eng::GotoScene(kRoomGame);
+  sim.Step();
+  for (int i = 0; i < 30; ++i) {
+    const Camera* camera = sim.First<Camera>();
+    if (!camera || camera->zoom == camera->zoomTarget) break;
+    sim.Step();
+  }
+  Player* pig = sim.First<Player>();
+  if (sim.Scene() != kRoomGame || !pig) ADD_FAILURE() << "no fight with a pig";
+  return pig;
+}
+
 }  // namespace booted
+
+namespace test {
+
+// A test that starts inside a fight (booted::EnterFight with the default edition).
+class FightTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(booted::EnterFight(sim), nullptr); }
+  Player& pig() { return *sim.First<Player>(); }
+
+  sim::GameSim sim;
+};
+
+}  // namespace test

@@ -27,9 +27,10 @@ struct PictureBackend {
   std::unique_ptr<eng::SdlBackend> backend;
 };
 
-// Where picture tests keep what they saved, for a developer to look at; never the source tree.
+// Where picture tests keep what they saved, for a developer to look at: in the build tree, never
+// the source tree or the system's temporary folder.
 inline std::filesystem::path PictureFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
+  const std::filesystem::path folder = std::filesystem::path(OutputDir()) / "pictures";
   std::filesystem::create_directories(folder);
   return folder;
 }

@@ -27,6 +27,7 @@ void ProjectileAxe::OnCreate() {
 }
 
 void ProjectileAxe::OnFrame() {
+  ShedItemFall(*this);
   // An item rising straight up, knocked or let go, can be caught and hurts nobody.
   if (!inHand && direction == 90) catchable = true;
 }
@@ -35,3 +36,24 @@ void FixProjectilePosition(const Player& pig, Item& item) {
   item.x = pig.x + kHandsForward * pig.dir;
   item.y = pig.y - kHandsUp;
 }
+
+void ShedItemFall(Item& item) {
+  if (item.grav != 0) item.MotionAdd(270, item.grav);
+  if (item.y > eng::TheWorld().SceneHeight() + 64) item.Destroy();
+}
+
+void EnemyHead::OnCreate() {
+  Item::OnCreate();
+  SetSprite(SpriteIfAny("sprite_dead_head"));
+}
+
+void EnemyHead::OnFrame() { ShedItemFall(*this); }
+
+void PogoStick::OnCreate() {
+  Item::OnCreate();
+  idx = strike::kMeleeWeapon;
+  throwable = true;
+  SetSprite(SpriteIfAny("sprite_pogo"));
+}
+
+void PogoStick::OnFrame() { ShedItemFall(*this); }

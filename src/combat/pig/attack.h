@@ -16,6 +16,7 @@ class Attack : public eng::Instance, public HashedState {
   double dmg = 1;
   bool throwable = false, bounced = false, isProjectile = false, isVehicle = false, isExplosive = false;
   int idx = -1;  // the strike code
+  int dir = 1;   // the side it throws toward: 1 right, -1 left
   bool active = true;
 
   void OnCreate() override;

@@ -7,6 +7,7 @@
 #include "combat/pig/poses.h"
 #include "combat/pig/tunables.h"
 #include "combat/pig/player.h"
+#include "combat/wolves/hugging_wolf.h"
 #include "core/startup/config.h"
 #include "core/effects/dust_line.h"
 #include "core/globals.h"
@@ -26,7 +27,7 @@ struct Place {
 
 // What the chooser picked.
 struct Plan {
-  enum class Outcome { Strike, TurnOnly, Nothing } outcome = Outcome::Strike;
+  enum class Outcome { Strike, TurnOnly, Nothing, ThrowHugger } outcome = Outcome::Strike;
   int pose = pose::kJab;
   Place place;
   std::optional<double> angle;  // the flip's place on its circle
@@ -130,6 +131,7 @@ Plan ChooseOnGround(Player& pig, int vdir) {
 }
 
 Plan Choose(Player& pig, bool turned, int gap, int vdir) {
+  if (pig.hookedEnemy.get()) return Plan{Plan::Outcome::ThrowHugger, pig.Pose(), {}, {}, true, {}, 0};
   switch (StanceOf(pig, turned)) {
     case Stance::InAir: return ChooseInAir(pig, turned, vdir);
     case Stance::Slamming: return Strike(pose::kSlamLanding, 88, -40);
@@ -207,6 +209,10 @@ bool PlayerDoStrike(Player& pig, int side, int vdir) {
 
   const Plan plan = Choose(pig, turned, gap, vdir);
   if (plan.outcome == Plan::Outcome::Nothing) return true;
+  if (plan.outcome == Plan::Outcome::ThrowHugger) {
+    PlayerThrowHookedEnemy(pig);
+    return true;
+  }
   pig.SetPose(plan.pose);
   if (plan.outcome == Plan::Outcome::TurnOnly) {
     pig.dir = side;

@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "combat/hits/strike_contacts.h"
+#include "combat/wolves/enemy_wolf.h"
 #include "core/startup/config.h"
 #include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
+
+void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&PlayerStrikeHitsWolf>(); }
 
 void PlayerStrike::OnCreate() {
   Attack::OnCreate();

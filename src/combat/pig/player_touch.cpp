@@ -5,6 +5,7 @@
 #include "combat/pig/player.h"
 #include "combat/wolves/enemy.h"
 #include "combat/wolves/enemy_strike.h"
+#include "combat/wolves/hugging_wolf.h"
 
 void Player::TouchFlyingItem(ProjectileAxe& item) {
   if (item.ignorable || duck) return;
@@ -19,6 +20,8 @@ void Player::TouchEnemyStrike(EnemyStrike& bite) {
   if (duck && (bite.ignoreDuck || bite.idx == strike::kPogoBox)) return;
   const Enemy* owner = bite.owner.get();
   if (!bite.active || (owner && owner->kb)) return;
+  // A hugging wolf clinging to the pig, or thrown, takes the bite in its place.
+  if (HuggerTakesBite(bite)) return;
   PlayerTakesHit(*this, bite);
   if (bite.kbPlayer) PlayerJump(*this, bite.kbForce);
   bite.Destroy();

@@ -1,5 +1,4 @@
 #pragma once
-// Holds only what the pig needs so far: a wolf's bite.
 #include "combat/pig/poses.h"
 #include "core/state_hash.h"
 #include "engine/game_api.h"
@@ -14,9 +13,10 @@ class EnemyStrike : public eng::Instance, public HashedState {
   int idx = strike::kBite;
   eng::Ref<Enemy> owner;
   bool kbPlayer = false;    // the bite knocks the pig up
-  double kbForce = 0;       // at this speed, px per frame
+  double kbForce = 5;       // at this speed, px per frame
   bool ignoreDuck = false;  // a ducking pig is not hit
   bool active = true;
+  bool isExplosive = false;  // a wolf it strikes and kills is blown apart
 
   void OnCreate() override;
   void OnTimer(int index) override;

@@ -54,7 +54,7 @@ void PutMessage(Out& out, const eng::CrashReport& report) {
 
 template <class Out>
 void PutLog(Out& out, const eng::CrashReport& report) {
-  out.Put("(").Put(kGameVersion).Put(") ");
+  out.Put("(").Put(kCrashLogTag).Put(") ");
   PutClean(out, report.routine);
   out.Put(": ");
   PutClean(out, report.message);

@@ -15,18 +15,16 @@ void ApplyScale(eng::Instance& inst, double scale) { inst.xscale = inst.yscale =
 
 }  // namespace
 
-void PowRipple::OnCreate() {
-  SetSprite(SpriteIfAny("pow_ripple"));
-  ApplyScale(*this, scale);
-}
+void PowRipple::OnCreate() { SetSprite(SpriteIfAny("pow_ripple")); }
 
 void PowRipple::OnFrame() {
   scale += scaleInc;
-  if (scale > scaleMax + eng::kEpsilon) {
-    Destroy();
-    return;
-  }
+  if (scale > scaleMax + eng::kEpsilon) Destroy();
+}
+
+void PowRipple::OnDraw() {
   ApplyScale(*this, scale);
+  DrawSelf();
 }
 
 void PowAlert::OnCreate() {

@@ -12,6 +12,8 @@ class PowRipple : public eng::Instance {
 
   void OnCreate() override;
   void OnFrame() override;
+  // Drawn at `scale`, whoever set it last.
+  void OnDraw() override;
 };
 
 // The warning of an incoming rocket: turns and grows, shows its ring one frame in.

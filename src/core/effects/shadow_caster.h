@@ -1,10 +1,14 @@
 #pragma once
 #include <optional>
 
+// The shadows are drawn group by group in this order, each group in creation order.
+enum class ShadowGroup { Pig, Ball, Wolf, Body, Vehicle, Item };
+
 // Where a kind's ground shadow lies this frame and how big it is.
 struct ShadowSpot {
   double x = 0, y = 0;
   double scale = 1;
+  ShadowGroup group = ShadowGroup::Pig;
 };
 
 // A kind that casts a ground shadow. The scene's Shadows object draws one for every caster,

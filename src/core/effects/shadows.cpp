@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/effects/shadow_caster.h"
 #include "core/helpers/sprite_lookup.h"
@@ -41,9 +42,13 @@ void Shadows::OnDraw() {
   const auto draw = [this](double sx, double sy, double s) {
     eng::DrawSpriteExt(sprite, 0, sx, sy, s, s, 0, eng::kWhite, 1);
   };
-  eng::ForEach<eng::Instance>([&](eng::Instance& inst) {
+  std::vector<ShadowSpot> spots;
+  eng::ForEach<eng::Instance>([&spots](eng::Instance& inst) {
     const auto* caster = dynamic_cast<const ShadowCaster*>(&inst);
     if (!caster) return;
-    if (const auto spot = caster->Shadow()) draw(spot->x, spot->y, spot->scale);
+    if (const auto spot = caster->Shadow()) spots.push_back(*spot);
   });
+  std::stable_sort(spots.begin(), spots.end(),
+                   [](const ShadowSpot& a, const ShadowSpot& b) { return a.group < b.group; });
+  for (const ShadowSpot& spot : spots) draw(spot.x, spot.y, spot.scale);
 }

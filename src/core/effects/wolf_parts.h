@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/game_api.h"
 
-// A flying piece of a wolf or a shield: spins and falls until it leaves the view. The creator
+// A flying piece of a wolf or a shield: spins and falls until it drops below the scene. The creator
 // picks the picture or frame and usually the speeds, gravity and depth.
 class WolfParts : public eng::Instance {
  public:

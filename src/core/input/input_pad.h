@@ -9,7 +9,8 @@
 class Config;
 
 // Puts every connected pad that has no slot yet into the next free one and sets canGamepad
-// (never on zuvo). Runs at creation and again every frame, so a pad plugged in later joins.
+// (never on zuvo). Runs once, at the configuration's creation: a pad plugged in later waits for
+// the next start.
 void GamePadInitCheck(Config& config);
 
 // A single button on the asker's pad (its gamepadIndex slot; slot 0 for askers without one).

@@ -96,8 +96,6 @@ void Config::RetryMusic() {
 }
 
 void Config::OnFrame() {
-  // Players plug pads in whenever they like; a new pad takes the next free slot.
-  GamePadInitCheck(*this);
   const eng::InputState& input = eng::Input();
   if (dev && input.KeyPressed(eng::key::Letter('G'))) {
     later::RemoveChatBubbles();

@@ -99,13 +99,25 @@ void GameControl::OnDrawEnd() {
 }
 
 void GameControl::OnDrawScreen() {
-  const double screenHeight = eng::SceneView().h;
-  if (SceneIs(kRoomStart) && FamilySafe() && eng::TheWorld().sprites().Has("sprite_bear")) {
-    eng::DrawSpriteExt(eng::TheWorld().sprites().Find("sprite_bear"), 0, 64, screenHeight - 24, 0.8, 0.8, 0,
-                       eng::kWhite, 0.8);
-  }
+  if (SceneIs(kRoomStart) && FamilySafe()) DrawFamilySafeBadge();
   const Config* config = ConfigInstance();
   if (SceneIs(kRoomGame) && config && config->debug) DrawDebugLine();
+}
+
+// Near the bottom-left corner at (64, height - 24), raised as far as it takes to show the
+// picture whole.
+void GameControl::DrawFamilySafeBadge() {
+  constexpr double kScale = 0.8;
+  const eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
+  if (!sprites.Has("sprite_bear")) return;
+  const eng::SpriteId bear = sprites.Find("sprite_bear");
+  const eng::SpriteInfo* picture = sprites.Get(bear);
+  if (!picture) return;
+  const double height = eng::SceneView().h;
+  const double below = (picture->height - picture->yorigin) * kScale;
+  const double x = std::max(64.0, picture->xorigin * kScale);
+  const double y = std::min(height - 24, height - below);
+  eng::DrawSpriteExt(bear, 0, x, y, kScale, kScale, 0, eng::kWhite, 0.8);
 }
 
 void GameControl::DrawDebugLine() {

@@ -38,6 +38,7 @@ class GameControl : public eng::Instance {
   void PollSteamOverlay();
   void FaceTheMouse();
   void DeveloperSlowMotion();
+  void DrawFamilySafeBadge();
   void DrawDebugLine();
 };
 

@@ -34,8 +34,8 @@
 
 void GameControl::OnCreate() {
   persistent = true;
+  // The world arrives seeded: from the system's entropy in a real run, by the test otherwise.
   eng::World& world = eng::TheWorld();
-  world.random().Seed(world.options().seed ^ static_cast<std::uint64_t>(world.backend().clock().Micros()));
   ParticlesInit();
   Config& config = eng::Create<Config>(x, y);
   eng::Create<Camera>(0, 0);
@@ -99,7 +99,7 @@ void GameControl::StartScene() {
     LevelsInit();
     SkinsInit();
     ItemsInit();
-    eng::Create<StatsManager>(0, 0);
+    if (!eng::Exists<StatsManager>()) eng::Create<StatsManager>(0, 0);
     AchievementsSetup();
     MouseCursorUpdate(true);
     eng::Create<LoadingAxes>(world.SceneWidth() / 2, world.SceneHeight() - 64);

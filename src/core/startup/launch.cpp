@@ -1,5 +1,7 @@
 #include "core/startup/launch.h"
 
+#include <random>
+
 #include "core/screen/camera.h"
 #include "core/startup/scenes.h"
 #include "core/startup/services.h"
@@ -8,6 +10,11 @@
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_system.h"
 #include "engine/steady_clock.h"
+
+std::uint64_t EntropySeed() {
+  std::random_device entropy;
+  return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
 
 GameLaunch::GameLaunch(const eng::StepMark& mark) {
   auto step = [&mark](std::string_view name) {
@@ -31,7 +38,7 @@ GameLaunch::GameLaunch(const eng::StepMark& mark) {
   }
   eng::WorldOptions options;
   options.assets = &assets_;
-  options.seed = static_cast<std::uint64_t>(backend_->clock().Micros());
+  options.seed = EntropySeed();
   auto world = std::make_unique<eng::World>(*backend_, std::move(options));
   RegisterScenes(*world);
   if (!world->StartScene(kRoomSplash)) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 
 #include "engine/assets.h"
@@ -8,6 +9,9 @@
 // The game's start as players get it: the asset lists, the sounds (rendered in the background),
 // the window and fonts, then the world in its splash scene, ready for its first frame. `mark`
 // (may be empty) hears "manifests", "synthesis", "window", "renderer and fonts", "first scene".
+// A seed from the system's entropy source: real runs differ, tests choose their own.
+std::uint64_t EntropySeed();
+
 class GameLaunch {
  public:
   explicit GameLaunch(const eng::StepMark& mark = nullptr);

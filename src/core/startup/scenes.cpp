@@ -18,7 +18,10 @@ void RegisterScenes(eng::World& world) {
     scene.create = std::move(create);
     world.AddScene(std::move(scene));
   };
-  add(kRoomSplash, [](eng::World& w) { w.Create<GameControl>(0, 0); });
+  // The controller lives for the whole run; a restarted splash keeps it (and its Config and Camera).
+  add(kRoomSplash, [](eng::World& w) {
+    if (!w.Exists<GameControl>()) w.Create<GameControl>(0, 0);
+  });
   add(kRoomStart);
   add(kRoomGame);
   add(kRoomVolleyBall);

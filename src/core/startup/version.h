@@ -1,4 +1,6 @@
 #pragma once
 
-// One version for every place that names the build (crash log tag and report).
+// The build the crash report names ("Build: ...").
 inline constexpr char kGameVersion[] = "1.1.54";
+// The tag that opens each crash-log entry: a number of its own, not the build's.
+inline constexpr char kCrashLogTag[] = "1.1.50";

@@ -63,7 +63,8 @@ std::string StringTableSource(std::string_view languageId, const SheetPairs& pai
       "StringTable " + StringBuilderName(languageId) + "() {\n"
       "\tStringTable table;\n";
   for (const auto& pair : pairs) {
-    if (pair) source += "\ttable.emplace(" + Quoted(pair->key) + ", " + Quoted(pair->text) + ");\n";
+    if (pair && IsValidStringKey(pair->key))
+      source += "\ttable.emplace(" + Quoted(pair->key) + ", " + Quoted(pair->text) + ");\n";
   }
   source +=
       "\treturn table;\n"
@@ -71,16 +72,23 @@ std::string StringTableSource(std::string_view languageId, const SheetPairs& pai
   return source;
 }
 
+namespace {
+// A field of a text-file line: its separator and the escape character are escaped.
+std::string Escaped(std::string_view field) {
+  std::string out;
+  for (char c : field) {
+    if (c == '|' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+}  // namespace
+
 std::string StringTextFile(const SheetPairs& pairs) {
   std::string file;
   for (const auto& pair : pairs) {
     if (!pair) continue;
-    file += pair->key + "|";
-    for (char c : pair->text) {
-      if (c == '|' || c == '\\') file += '\\';
-      file += c;
-    }
-    file += "|\n";
+    file += Escaped(pair->key) + "|" + Escaped(pair->text) + "|\n";
   }
   return file;
 }

@@ -14,10 +14,11 @@ std::string CppLiteralBody(std::string_view text);
 // and a line comment shows the English text as a literal, so no sheet text can end or extend it.
 std::string KeyDefinitionsSource(const std::vector<KeyText>& keys);
 
-// The table builder of a language ("pt" -> StringsPT), one entry per taken row in row order: it
-// makes the table, adds the entries and returns it, every line inside indented by one tab.
+// The table builder of a language ("pt" -> StringsPT), one entry per taken row whose key passes
+// IsValidStringKey, in row order: it makes the table, adds the entries and returns it, every
+// line inside indented by one tab.
 std::string StringTableSource(std::string_view languageId, const SheetPairs& pairs);
 
-// One "key|text|" line per taken row. A '|' inside a text is written "\|" and a backslash "\\",
-// so a reader splitting at unescaped '|' gets every text back whole.
+// One "key|text|" line per taken row, whatever its key. A '|' inside a key or text is written
+// "\|" and a backslash "\\", so a reader splitting at unescaped '|' gets every field back whole.
 std::string StringTextFile(const SheetPairs& pairs);

@@ -13,19 +13,23 @@ std::string WithoutLineBreaks(std::string text) {
   return text;
 }
 
-// Valid and not seen before; logs why a key is refused. `row` counts the header as row 0.
+// Not seen before in this sheet; logs a repeat. `row` counts the header as row 0.
+bool TakeOnce(const std::string& key, std::size_t row, std::set<std::string>& seen) {
+  if (seen.insert(key).second) return true;
+  eng::LogWrite("Translation sheet row " + std::to_string(row) + ": key \"" + key +
+                "\" repeats an earlier row; row skipped");
+  return false;
+}
+
+// A key of the key sheet: valid and not seen before; logs why a key is refused. `row` counts the
+// header as row 0.
 bool TakeKey(const std::string& key, std::size_t row, std::set<std::string>& seen) {
   if (!IsValidStringKey(key)) {
     eng::LogWrite("Translation sheet row " + std::to_string(row) + ": key \"" + key +
                   "\" is not lower-case letters, digits and underscores; row skipped");
     return false;
   }
-  if (!seen.insert(key).second) {
-    eng::LogWrite("Translation sheet row " + std::to_string(row) + ": key \"" + key +
-                  "\" repeats an earlier row; row skipped");
-    return false;
-  }
-  return true;
+  return TakeOnce(key, row, seen);
 }
 }  // namespace
 
@@ -62,7 +66,9 @@ SheetPairs ParseLanguageSheet(const CsvRows& rows, std::string_view languageId) 
     std::string key = WithoutLineBreaks(fields[kKeyColumn]);
     std::string text = WithoutLineBreaks(fields[textColumn]);
     if (key.empty() || text.empty()) continue;
-    if (!TakeKey(key, row, seen)) continue;
+    // A key outside the identifier rule ("Identifier" and the like) still goes to the text file;
+    // only the table source leaves it out.
+    if (!TakeOnce(key, row, seen)) continue;
     pairs[row - 1] = KeyText{std::move(key), std::move(text)};
   }
   return pairs;

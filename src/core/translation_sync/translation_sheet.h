@@ -29,5 +29,6 @@ std::vector<KeyText> ParseKeySheet(const CsvRows& rows);
 std::size_t SheetTextColumn(std::string_view languageId);
 
 // A language's sheet: key in column 1, the text in SheetTextColumn; line breaks are removed from
-// both. Rows with too few fields, an empty key or text, an invalid or repeated key stay empty.
+// both. Rows with too few fields, an empty key or text or a repeated key stay empty; a key that
+// fails IsValidStringKey is kept (the text file takes it, the table source does not).
 SheetPairs ParseLanguageSheet(const CsvRows& rows, std::string_view languageId);

@@ -289,7 +289,14 @@ SdlInput::SdlInput() : impl_(std::make_unique<Impl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) LogWrite(std::string("input: no event system: ") + SDL_GetError());
   impl_->controllers = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-  if (!impl_->controllers) LogWrite(std::string("input: gamepads unavailable: ") + SDL_GetError());
+  if (!impl_->controllers) {
+    LogWrite(std::string("input: gamepads unavailable: ") + SDL_GetError());
+    return;
+  }
+  // Pads already plugged in are open before the first frame; their added events change nothing.
+  for (int device = 0; device < SDL_NumJoysticks(); ++device) {
+    if (SDL_IsGameController(device)) impl_->PadAdded(device);
+  }
 }
 
 SdlInput::~SdlInput() {

@@ -10,6 +10,7 @@
 #include "core/effects/pow.h"
 #include "core/screen/camera.h"
 #include "core/globals.h"
+#include "core/helpers/run_timer.h"
 #include "flow/game_state.h"
 #include "flow/spawn_control.h"
 #include "frontend/game_over_menu.h"
@@ -299,6 +300,29 @@ TEST_F(PigFight, InTheBallGameADeathIsNoGameOver) {
   EXPECT_TRUE(GameStateIs(kStateRunning));
   EXPECT_EQ(sim->Count<GameOverMenu>(), 0);
   EXPECT_TRUE(sim->Logged("ball game: player 0 died"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PigFight, ACountingUpClockGainsTwoSecondsAHitAndThreeHundredAtTheDeath) {
+  Player& pig = Pig();
+  Timer& clock = eng::Create<Timer>(0, 0);
+  TimerStart(clock, 0, 0);
+  struct Step {
+    double hp;  // before the hit
+    std::int64_t added;
+  };
+  for (const Step& s : {Step{10, 2000}, Step{1, 300'000}}) {
+    SetHp(pig, s.hp);
+    pig.canBeDamaged = true;
+    TimerUpdate(clock);
+    const std::int64_t before = TimerGetTime();
+    PlayerTakesHit(pig, pig);
+    EXPECT_EQ(TimerGetTime() - before, s.added) << "from " << s.hp << " hit points";
+  }
+  EXPECT_TRUE(pig.dead);
 }
 
 }  // namespace

@@ -13,21 +13,12 @@
 #include "engine/headless/headless_input.h"
 #include "support/picture_backend.h"
 #include "support/picture_game.h"
+#include "support/picture_labels.h"
 
 namespace {
 
-std::filesystem::path PictureFolder() {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kelbrant_pictures";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-void Label(eng::Renderer& screen, float x, float y, const std::string& text) {
-  eng::TextDraw style;
-  style.xscale = style.yscale = 0.3f;
-  style.color = eng::kWhite;
-  screen.DrawText(style, x, y, text);
-}
+using test::Label;
+using test::PictureFolder;
 
 TEST(PigPictures, EveryPoseAndSheetOnOnePicture) {
   test::PictureBackend picture;

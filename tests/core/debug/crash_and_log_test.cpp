@@ -38,7 +38,7 @@ TEST_F(CrashLog, AnErrorInAHandlerWritesTheTaggedReportOnOneLine) {
       },
       ::testing::ExitedWithCode(eng::kCrashExitCode), "");
   const std::string log = ReadCrashLog(game);
-  EXPECT_EQ(log.substr(0, log.find('\n')), "(1.1.54) Wolf.OnFrame: lost its way");
+  EXPECT_EQ(log.substr(0, log.find('\n')), "(1.1.50) Wolf.OnFrame: lost its way");
   EXPECT_EQ(log.substr(log.size() - 2), "\n\n");
 }
 
@@ -58,7 +58,7 @@ TEST_F(CrashLog, AFatalSignalIsReportedAndTheSecondCrashReplacesTheFirst) {
       },
       "Build: 1.1.54");
   const std::string log = ReadCrashLog(game);
-  EXPECT_EQ(log.rfind("(1.1.54) Second.OnDraw: SIGSEGV", 0), 0u) << log;
+  EXPECT_EQ(log.rfind("(1.1.50) Second.OnDraw: SIGSEGV", 0), 0u) << log;
   EXPECT_EQ(log.find("first"), std::string::npos);
 }
 
@@ -69,7 +69,7 @@ TEST(CrashReport, MessageHasEveryPieceInOrder) {
   EXPECT_EQ(CrashMessageText(report), tildes + "\nOH, WHAT A CRASH!\nBuild: 1.1.54\n" + tildes +
                                            "\n\nPig.OnFrame: bad thing\n\nlong text\n\na b\nc\n\n\n\n" + tildes +
                                            "\nSend it in: " + CrashReportAddress() + "\n");
-  EXPECT_EQ(CrashLogText(report), "(1.1.54) Pig.OnFrame: bad thing\na b\nc\n\n\n");
+  EXPECT_EQ(CrashLogText(report), "(1.1.50) Pig.OnFrame: bad thing\na b\nc\n\n\n");
 }
 
 TEST(CrashReport, MessageBoxOnlyOutsideMobileReleases) {

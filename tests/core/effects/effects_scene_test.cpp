@@ -51,7 +51,7 @@ TEST(EffectsSceneTest, EveryEffectAndParticleTypeShows) {
   test::PictureBackend picture;
   eng::SdlBackend& backend = *picture.backend;
   ASSERT_TRUE(backend.Ok());
-  const std::filesystem::path saves = std::filesystem::temp_directory_path() / "kelbrant_effects_scene";
+  const std::filesystem::path saves = std::filesystem::path(test::OutputDir()) / "effects_scene";
   eng::WorldOptions options;
   options.assets = &picture.assets;
   options.saveFolder = saves.string();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/pig/player.h"
 #include "core/effects/effects.h"
 #include "core/effects/emitters.h"
@@ -141,18 +143,65 @@ TEST_F(EffectsTest, BoomPuffShowsShakesThePigAndTurnsToSmoke) {
   EXPECT_EQ(sim.Count<Boom>(), 0);
 }
 
-struct FlightCase {
-  const char* name;
-  double hSpeed, vSpeed, grav;
+// Makes a ring in its own frame step and sets its scale there, as a hit on the pig does.
+struct RingMaker : eng::Instance {
+  void OnFrame() override {
+    PowRipple& ring = eng::Create<PowRipple>(400, 300);
+    ring.scale = 0.2;
+    Destroy();
+  }
 };
 
-TEST_F(EffectsTest, WolfPartsLeaveOnAnySideOfTheView) {
-  const FlightCase cases[] = {
-      {"left", -20, 0, 0}, {"right", 20, 0, 0}, {"top", 0, -20, 0}, {"bottom", 0, 5, 0}, {"arc", 3, -16, 0.5}};
-  for (const FlightCase& c : cases) {
+TEST_F(EffectsTest, RippleIsDrawnAtTheScaleItsCreatorSet) {
+  eng::Create<RingMaker>(0, 0);
+  sim.Step();
+  const eng::SpriteId ring = sim.world().sprites().Find("pow_ripple");
+  ASSERT_NE(ring, eng::kNoSprite);
+  int drawn = 0;
+  for (const eng::DrawCall& call : sim.draws()) {
+    if (call.type != eng::DrawCall::Type::Sprite || call.sprite.sprite != ring) continue;
+    ++drawn;
+    EXPECT_FLOAT_EQ(call.sprite.xscale, 0.2f);
+    EXPECT_FLOAT_EQ(call.sprite.yscale, 0.2f);
+  }
+  EXPECT_EQ(drawn, 1);
+}
+
+// Steps until the piece is gone: the highest y it reached, its last y and speed, the frames.
+struct Flight {
+  double highest, lastY, lastSpeed;
+  int frames;
+};
+Flight Fly(sim::Sim& s, WolfParts& part) {
+  Flight f{part.y, part.y, part.vSpeed, 0};
+  const eng::Ref<WolfParts> ref(part);
+  while (WolfParts* p = ref.get()) {
+    f.highest = std::min(f.highest, p->y), f.lastY = p->y, f.lastSpeed = p->vSpeed;
+    if (++f.frames > 2000) break;
+    s.Step();
+  }
+  return f;
+}
+
+TEST_F(EffectsTest, WolfPartsEndOnlyBelowTheSceneBottom) {
+  struct Case {
+    const char* name;
+    double hSpeed, vSpeed, grav;
+  };
+  // Up out of the view and back, far out to the sides, straight down.
+  const Case cases[] = {{"up and back", 1, -40, 0.5}, {"sideways", 30, -16, 0.5}, {"down", 0, 5, 0}};
+  const double bottom = sim.world().SceneHeight();
+  for (const Case& c : cases) {
     WolfParts& part = eng::Create<WolfParts>(640, 360);
     part.hSpeed = c.hSpeed, part.vSpeed = c.vSpeed, part.grav = c.grav;
-    EXPECT_LT(FramesAlive<WolfParts>(sim), 400) << c.name;
+    const Flight f = Fly(sim, part);
+    EXPECT_LE(f.frames, 2000) << c.name;
+    // Still there at its last place above the bottom; its next step took it below.
+    EXPECT_LE(f.lastY, bottom) << c.name;
+    EXPECT_GT(f.lastY + f.lastSpeed, bottom) << c.name;
+    if (c.vSpeed < -20) {
+      EXPECT_LT(f.highest, 0) << c.name;  // it lived on above the view
+    }
   }
   WolfParts& spinner = eng::Create<WolfParts>(640, 360);
   sim.Step(2);

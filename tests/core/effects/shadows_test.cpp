@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/pig/player.h"
+#include "combat/vehicles/scenery_props.h"
 #include "core/globals.h"
 #include "support/effects_fixture.h"
 
@@ -46,6 +47,13 @@ TEST(ShadowScaleTest, BallsWolvesBodiesAndVehicles) {
 
 using test::EffectsTest;
 
+std::vector<eng::SpriteDraw> ShadowDraws(sim::Sim& s, const Shadows& shadows) {
+  std::vector<eng::SpriteDraw> out;
+  for (const eng::DrawCall& call : s.draws())
+    if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == shadows.sprite) out.push_back(call.sprite);
+  return out;
+}
+
 TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   global.ground = 464;
   global.groundPos = 400;  // the pig falls toward it
@@ -66,6 +74,31 @@ TEST_F(EffectsTest, ShadowsDrawThePigOnTheGround) {
   pig.vSpeed = 0;
   sim.Step();
   for (const eng::DrawCall& call : sim.draws()) EXPECT_NE(call.sprite.sprite, shadows.sprite);
+}
+
+// A pig's stand-in: any caster of the pigs' group, its shadow shrinking as it rises.
+struct RisingCaster : eng::Instance, ShadowCaster {
+  std::optional<ShadowSpot> Shadow() const override { return ShadowSpot{x, 464, y / 400, ShadowGroup::Pig}; }
+};
+
+TEST_F(EffectsTest, LampPostsCastAFixedFullShadowAfterThePigs) {
+  Shadows& shadows = eng::Create<Shadows>(0, 0);
+  eng::Create<LampPost>(164, 386);
+  LampPost& right = eng::Create<LampPost>(1116, 386);
+  right.dir = -1;
+  RisingCaster& pig = eng::Create<RisingCaster>(640, 400);
+  for (int frame = 0; frame < 2; ++frame) {
+    sim.Step();
+    const std::vector<eng::SpriteDraw> drawn = ShadowDraws(sim, shadows);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[0].x, 640);  // the pigs' group first, though made last
+    EXPECT_EQ(drawn[1].x, 168);
+    EXPECT_EQ(drawn[1].y, 396);
+    EXPECT_EQ(drawn[2].x, 1112);
+    EXPECT_EQ(drawn[2].y, 396);
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_FLOAT_EQ(drawn[i].xscale, 1) << i;
+    pig.y = 200;  // the pig's shadow shrinks; the posts' do not
+  }
 }
 
 }  // namespace

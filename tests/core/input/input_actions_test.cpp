@@ -104,7 +104,7 @@ TEST(InputActions, SecondPlayerHoldsAndReleasesUnderItsOwnScheme) {
 
 TEST(InputActions, RemotePigPressesComeFromItsFlags) {
   sim::GameSim sim;
-  booted::Boot(sim, kRoomGame);
+  ASSERT_NE(booted::EnterFight(sim), nullptr);
   Player& remote = eng::Create<Player>(800, 400);
   remote.controllable = false;
   sim.Press(Letter('A'));
@@ -122,7 +122,7 @@ TEST(InputActions, RemotePigPressesComeFromItsFlags) {
 TEST(InputActions, OnlyThePigItselfIsPlayedFromOverThere) {
   struct BuiltOnThePig : Player {};
   sim::GameSim sim;
-  booted::Boot(sim, kRoomGame);
+  ASSERT_NE(booted::EnterFight(sim), nullptr);
   BuiltOnThePig& other = eng::Create<BuiltOnThePig>(800, 400);
   other.controllable = false;
   other.mpInput.Set(action::Up, true);

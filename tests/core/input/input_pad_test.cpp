@@ -52,7 +52,7 @@ TEST(InputPad, EachButtonStandsForItsActionUnderEachLayout) {
   }
 }
 
-TEST(InputPad, SchemesFourAndFiveReadTheirOwnPadAndTheSecondIsEmptyWithOnePad) {
+TEST(InputPad, SchemesFourAndFiveReadTheirOwnPads) {
   sim::GameSim sim;
   Config& config = booted::Boot(sim, kRoomConfig, {0});
   Player& first = eng::Create<Player>(400, 400);
@@ -87,20 +87,22 @@ TEST(InputPad, NoPadMeansNoPadTestButTheKeyboardWorks) {
   EXPECT_FALSE(GamePadPressTranslated(config, action::Up));
 }
 
-// Deliberately unlike a scan only at start-up: players plug pads in at any time.
-TEST(InputPad, PadPluggedInAfterStartTakesTheNextFreeSlot) {
+TEST(InputPad, PadsAreTakenOnceAtStartAndALaterPadWaits) {
   sim::GameSim sim;
-  Config& config = booted::Boot(sim, kRoomConfig, {2});
-  EXPECT_EQ(config.gamepad[0], 2);
+  sim.ConnectPad(2);
+  sim.ConnectPad(1);
+  sim.Boot();  // no frame has run: the configuration's creation already sees both
+  Config& config = *ConfigInstance();
+  EXPECT_EQ(config.gamepad, (std::array<int, 4>{1, 2, -1, -1}));
+  EXPECT_TRUE(config.canGamepad);
+  EXPECT_TRUE(sim.Logged("Gamepad connected: 1"));
+  EXPECT_FLOAT_EQ(sim.backend().script().PadDeadZone(2), 0.1f);
   sim.ConnectPad(0);
-  sim.Step();
-  EXPECT_EQ(config.gamepad, (std::array<int, 4>{2, 0, -1, -1}));
-  EXPECT_TRUE(sim.Logged("Gamepad connected: 0"));
-  EXPECT_FLOAT_EQ(sim.backend().script().PadDeadZone(0), 0.1f);
   sim.Step(5);
-  EXPECT_EQ(config.gamepad, (std::array<int, 4>{2, 0, -1, -1})) << "a pad is recorded once";
+  EXPECT_EQ(config.gamepad, (std::array<int, 4>{1, 2, -1, -1}));
+  EXPECT_FALSE(sim.Logged("Gamepad connected: 0"));
   config.gamepadIndex = 1;
-  sim.PressPad(0, B::Start);
+  sim.PressPad(2, B::Start);
   sim.Step();
   EXPECT_TRUE(GamePadPressed(config, B::Start));
 }

@@ -89,7 +89,7 @@ TEST(Swipes, DeviceZeroWinsWhenBothGoDownTogether) {
   EXPECT_EQ(pig.touch_y, 300);
 }
 
-TEST(PlayerControlsTest, EveryInputInFightsAndTheMainScenesStoredChoiceElsewhere) {
+TEST(PlayerControlsTest, AllInputsInFightsStoredChoiceElsewhere) {
   sim::GameSim sim;
   Config& config = booted::Boot(sim, kRoomConfig);
   config.schemes = {3, 5};

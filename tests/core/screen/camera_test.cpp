@@ -12,14 +12,14 @@
 
 namespace {
 
-Camera& CameraIn(sim::GameSim& sim, const char* scene) {
-  booted::Boot(sim, scene);
+Camera& CameraInFight(sim::GameSim& sim) {
+  booted::EnterFight(sim);
   return *eng::First<Camera>();
 }
 
 TEST(CameraZoomTest, EasesInFourFramesAndTurnsAroundWithoutAJump) {
   sim::GameSim sim;
-  Camera& camera = CameraIn(sim, kRoomGame);
+  Camera& camera = CameraInFight(sim);
   sim.Step();
   ASSERT_DOUBLE_EQ(camera.zoom, 1);
   CameraZoom(0.9);
@@ -47,7 +47,7 @@ TEST(CameraZoomTest, EasesInFourFramesAndTurnsAroundWithoutAJump) {
 
 TEST(CameraShakeTest, RaisesNeverLowersAndOnlyPushesRightAndDown) {
   sim::GameSim sim;
-  Camera& camera = CameraIn(sim, kRoomGame);
+  Camera& camera = CameraInFight(sim);
   CameraShake(30);
   EXPECT_EQ(camera.shake, 30);
   sim.Step(5);
@@ -158,7 +158,7 @@ TEST(CameraScenes, SplashPictureCoversAViewOfAnyShape) {
 TEST(CameraScenes, CameraAndForegroundKeepDrawingThroughAPause) {
   sim::GameSim sim;
   booted::LoadSprites(sim);
-  booted::Boot(sim, kRoomGame);
+  ASSERT_NE(booted::EnterFight(sim), nullptr);
   PauseGame();
   ASSERT_TRUE(global.pause);
   sim.Step();

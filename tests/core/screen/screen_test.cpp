@@ -59,7 +59,8 @@ TEST(ScaleScreenTable, PortAndViewForEachDisplayAndBuild) {
 TEST(ScaleScreenApplied, WindowViewAndFullScreenSwitch) {
   sim::GameSim sim;
   sim.backend().headlessWindow().SetDisplaySize(1280, 1024);
-  Config& config = booted::Boot(sim, kRoomGame);
+  ASSERT_NE(booted::EnterFight(sim), nullptr);
+  Config& config = *ConfigInstance();
   eng::Window& window = sim.backend().window();
   EXPECT_EQ(window.Width(), 1120);
   EXPECT_EQ(window.Height(), 896);

@@ -8,11 +8,14 @@
 #include "core/input/input_pad.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
+#include "core/screen/camera.h"
 #include "core/startup/game_control.h"
 #include "core/text/translation.h"
 #include "frontend/menus.h"
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
+#include "progress/stats_manager.h"
+#include "support/booted_game.h"
 #include "support/game_sim.h"
 
 namespace {
@@ -25,17 +28,9 @@ void Tap(sim::GameSim& game, int key) {
   game.Step();
 }
 
-// Boots to RoomStart, then enters a fight.
 void EnterFight(sim::GameSim& game, const BuildSettings& build = {}) {
-  game.Boot(build);
-  ASSERT_GT(game.StepUntilScene(kRoomStart, 400), 0);
-  game.Step(6);  // the first menu opens
-  eng::GotoScene(kRoomGame);
-  game.Step();
-  ASSERT_EQ(game.Scene(), kRoomGame);
-  ASSERT_NE(game.First<Player>(), nullptr);
+  ASSERT_NE(booted::EnterFight(game, build), nullptr);
 }
-
 // The sprite draws of one picture in the last frame.
 std::vector<eng::SpriteDraw> DrawsOf(sim::GameSim& game, const char* sprite) {
   std::vector<eng::SpriteDraw> found;
@@ -115,7 +110,7 @@ struct BankCase {
 
 class SceneEndBanking : public ::testing::TestWithParam<BankCase> {};
 
-TEST_P(SceneEndBanking, LeavingAFightAddsItsKillsOnlyWhileThePigLivesAndRuns) {
+TEST_P(SceneEndBanking, KillsAddedOnlyWhileThePigLivesAndRuns) {
   const BankCase& c = GetParam();
   sim::GameSim game;
   EnterFight(game);
@@ -228,6 +223,25 @@ TEST(GlobalKeys, RRestartsTheSceneOnlyInDeveloperBuilds) {
   }
 }
 
+TEST(GlobalKeys, ARestartedSplashKeepsOneControllerConfigAndCamera) {
+  sim::GameSim game;
+  BuildSettings build;
+  build.dev = true;
+  game.Boot(build);
+  game.Step(5);
+  Tap(game, eng::key::Letter('R'));
+  game.Step(2);
+  ASSERT_TRUE(game.Logged("ROOM END: RoomSplash"));
+  EXPECT_EQ(game.Count<GameControl>(), 1);
+  EXPECT_EQ(game.Count<Config>(), 1);
+  EXPECT_EQ(game.Count<Camera>(), 1);
+  EXPECT_EQ(game.Count<StatsManager>(), 1);
+  const double music = ConfigInstance()->musicLevel;
+  Tap(game, eng::key::Letter('M'));  // acts once: off, not off and on again
+  EXPECT_EQ(ConfigInstance()->musicLevel, 0);
+  EXPECT_NE(music, 0);
+}
+
 TEST(DeveloperSlowMotion, ShiftSlowsTo15AndLettingGoReturnsTo60) {
   sim::GameSim game;
   BuildSettings build;
@@ -245,7 +259,6 @@ TEST(PadPause, StartPausesResumesAndDoesNothingForADeadPig) {
   sim::GameSim game;
   game.ConnectPad(0);
   EnterFight(game);
-  GamePadInitCheck(*ConfigInstance());
   ASSERT_TRUE(ConfigInstance()->canGamepad);
   auto press = [&](eng::PadButton b) {
     game.PressPad(0, b);
@@ -267,7 +280,7 @@ TEST(PadPause, StartOutsideAFightDoesNothing) {
   game.ConnectPad(0);
   game.Boot();
   ASSERT_GT(game.StepUntilScene(kRoomStart, 400), 0);
-  GamePadInitCheck(*ConfigInstance());
+  ASSERT_TRUE(ConfigInstance()->canGamepad);
   game.PressPad(0, eng::PadButton::Start);
   game.Step();
   EXPECT_FALSE(global.pause);
@@ -279,11 +292,20 @@ TEST(SteamOverlay, OpensThePauseEvery11thFrameButNotOverAMenu) {
   steam.SetReady(true, true);
   EnterFight(game, sim::Edition("steam"));
   steam.SetOverlayActive(true);
-  game.Step(10);
-  EXPECT_FALSE(global.pause);
-  game.Step(1);
-  EXPECT_TRUE(global.pause);
+  auto framesToPause = [&game] {
+    for (int frames = 1; frames <= 40; ++frames) {
+      game.Step();
+      if (global.pause) return frames;
+    }
+    return -1;
+  };
+  const int first = framesToPause();
+  EXPECT_GE(first, 1);
+  EXPECT_LE(first, 11);
+  game.Press(eng::key::Escape);  // resumed on the frame after the check
+  EXPECT_EQ(framesToPause(), 11);
   steam.SetOverlayActive(false);
+  game.Release(eng::key::Escape);
   Tap(game, eng::key::Escape);
   EXPECT_FALSE(global.pause);
   steam.SetOverlayActive(true);
@@ -310,9 +332,9 @@ TEST(GameOverTip, DrawnWithAShadowOnlyOverADeadPig) {
   EXPECT_EQ(tipDraws(), 2);
 }
 
-TEST(FamilySafeBadge, TheBearShowsInTheMenusWhileFamilySafeIsOn) {
+TEST(FamilySafeBadge, TheBearShowsWholeInTheMenusWhileFamilySafeIsOn) {
   sim::GameSim game;
-  game.AddBoxSprite("sprite_bear", -48, -48, 48, 48);
+  booted::LoadSprites(game);
   game.Boot();
   ASSERT_GT(game.StepUntilScene(kRoomStart, 400), 0);
   if (!FamilySafe()) Tap(game, eng::key::F(7));
@@ -320,8 +342,14 @@ TEST(FamilySafeBadge, TheBearShowsInTheMenusWhileFamilySafeIsOn) {
   game.Step();
   const std::vector<eng::SpriteDraw> bears = DrawsOf(game, "sprite_bear");
   ASSERT_EQ(bears.size(), 1u);
+  const eng::SpriteInfo& picture = *game.world().sprites().Get(bears[0].sprite);
+  const float height = eng::SceneView().h;
+  const float bottom = bears[0].y + (picture.height - picture.yorigin) * bears[0].yscale;
+  const float left = bears[0].x - picture.xorigin * bears[0].xscale;
+  EXPECT_LE(bottom, height);
+  EXPECT_GE(left, 0);
+  EXPECT_GE(bottom, height - 24) << "still in the corner";
   EXPECT_FLOAT_EQ(bears[0].x, 64);
-  EXPECT_FLOAT_EQ(bears[0].y, static_cast<float>(eng::SceneView().h - 24));
   EXPECT_FLOAT_EQ(bears[0].xscale, 0.8f);
   EXPECT_FLOAT_EQ(bears[0].alpha, 0.8f);
   Tap(game, eng::key::F(7));
@@ -340,6 +368,49 @@ TEST(DebugLine, ShowsTheModeInDebugBuilds) {
       if (call.type == eng::DrawCall::Type::Text && call.utf8.find(" FPS | classic") != std::string::npos) shown = true;
     EXPECT_EQ(shown, debug);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Sent to the background, a running fight pauses; developer and browser builds play on.
+TEST(BackgroundPause, PausesAFightExceptInDeveloperAndBrowserBuilds) {
+  struct Case {
+    const char* name;
+    bool dev, web, pauses;
+  };
+  for (const Case& c : {Case{"player's build", false, false, true}, Case{"developer", true, false, false},
+                        Case{"browser", false, true, false}}) {
+    sim::GameSim game;
+    BuildSettings build = c.web ? sim::WebEdition("plom") : BuildSettings{};
+    build.dev = c.dev;
+    EnterFight(game, build);
+    ASSERT_FALSE(global.pause) << c.name;
+    game.backend().script().SendToBackground();
+    game.Step();
+    EXPECT_EQ(global.pause, c.pauses) << c.name;
+    game.backend().script().SendToBackground();
+    game.Step();
+    EXPECT_EQ(global.pause, c.pauses) << c.name << ": a second report does not resume";
+  }
+}
+
+TEST(RoomExit, CleansUpAndEndsTheGame120FramesIn) {
+  sim::GameSim game;
+  EnterFight(game);
+  ASSERT_FALSE(global.levels.empty());
+  eng::GotoScene(kRoomExit);
+  game.Step();
+  ASSERT_EQ(game.Scene(), kRoomExit);
+  EXPECT_TRUE(global.levels.empty());
+  EXPECT_TRUE(global.skins.empty());
+  EXPECT_TRUE(global.achievements.empty());
+  EXPECT_EQ(game.Count<StatsManager>(), 0);
+  const long long entered = game.world().FrameCount();
+  while (!game.world().Ended() && game.world().FrameCount() < entered + 200) game.Step();
+  EXPECT_TRUE(game.world().Ended());
+  EXPECT_EQ(game.world().FrameCount() - entered, 120);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
+#include "core/startup/launch.h"
 #include "core/text/translation.h"
 #include "frontend/loading_axes.h"
 #include "frontend/menus.h"
@@ -37,7 +38,7 @@ BuildSettings Steam(bool beta = false, bool dev = false) {
 
 class StartupFinish : public ::testing::TestWithParam<FinishCase> {};
 
-TEST_P(StartupFinish, LoadedAtTheEditionsFrameAndRoomStartAfterTheLoadingScreen) {
+TEST_P(StartupFinish, LoadedOnTimeThenTheMenus) {
   const FinishCase& c = GetParam();
   sim::GameSim game;
   game.backend().headlessSystem().SetOs(c.os);
@@ -122,7 +123,6 @@ TEST(Startup, ThePlayersPadButtonsMoveOnOnceLoaded) {
     sim::GameSim game;
     game.ConnectPad(1);  // takes slot 0
     game.ConnectPad(2);  // slot 1: a second player's pad
-    game.Step();
     game.Boot();
     game.Step(31);
     game.PressPad(2, button);
@@ -215,6 +215,26 @@ TEST(Startup, LoadingScreenDrawsTheTapPromptInTheLanguageOnceLoaded) {
   EXPECT_FALSE(prompted());
   game.Step(1);
   EXPECT_TRUE(prompted());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Seeding, TheControllerKeepsTheWorldsSeedWhateverTheClockSays) {
+  sim::GameSim early(5), late(5);
+  late.backend().virtualClock().Advance(123457);
+  early.Boot();
+  late.Boot();
+  EXPECT_EQ(early.world().random().state(), late.world().random().state());
+  early.Step(30);
+  late.Step(30);
+  EXPECT_EQ(early.world().random().state(), late.world().random().state());
+}
+
+TEST(Seeding, RealRunsDrawTheirSeedFromTheSystemsEntropy) {
+  // Two draws agree by chance once in 2^64 runs; a seed from anything fixed agrees always.
+  EXPECT_NE(EntropySeed(), EntropySeed());
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(TranslationLoad, AsksTheLockPanelsForTheirCaptionsNextFrame) {
 
 std::string SheetPath(const std::string& sheet) { return "/spreadsheets/d/doc/gviz/tq?tqx=out:csv&sheet=" + sheet; }
 
-TEST(TranslationSyncWiring, ADeveloperBuildSyncsThroughTheWorldsHttpAndConfig) {
+TEST(TranslationSyncWiring, DeveloperBuildSyncsThroughTheWorld) {
   test_support::TinyHttpServer server;
   ASSERT_TRUE(server.listening());
   server.Route(SheetPath("EN"), 200, "\"key\",\"English\"\n\"label_back\",\"Back\"\n");

@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(StringSourceWriter, LiteralBodyEscapesEverythingThatCouldEndOrBendTheLiteral) {
+TEST(StringSourceWriter, LiteralBodyEscapesWhatCouldEndIt) {
   struct Case {
     std::string text;
     std::string body;
@@ -47,8 +47,8 @@ TEST(StringSourceWriter, KeyDefinitionsListTheLastKeyFirst) {
 }
 
 TEST(StringSourceWriter, TableSourceMakesAddsAndReturnsWithOneTabInside) {
-  const SheetPairs pairs = {KeyText{"label_back", "Voltar"}, std::nullopt,
-                            KeyText{"label_quote", "um \"dois\""}};
+  const SheetPairs pairs = {KeyText{"label_back", "Voltar"}, std::nullopt, KeyText{"Identifier", "pt"},
+                            KeyText{"label_quote", "um \"dois\""}, KeyText{"label x", "y"}};
   EXPECT_EQ(StringTableSource("pt", pairs),
             "#include \"core/text/strings/string_table.h\"\n"
             "\n"
@@ -63,10 +63,11 @@ TEST(StringSourceWriter, TableSourceMakesAddsAndReturnsWithOneTabInside) {
             "\tStringTable table;\n\treturn table;\n}\n");
 }
 
-TEST(StringSourceWriter, TextFileEscapesBarsAndBackslashes) {
-  const SheetPairs pairs = {KeyText{"label_back", "Back"}, std::nullopt,
-                            KeyText{"label_bar", "a|b\\c"}, KeyText{"label_ar", "نسبة"}};
-  EXPECT_EQ(StringTextFile(pairs), "label_back|Back|\nlabel_bar|a\\|b\\\\c|\nlabel_ar|نسبة|\n");
+TEST(StringSourceWriter, TextFileTakesEveryRowAndEscapesBarsAndBackslashes) {
+  const SheetPairs pairs = {KeyText{"label_back", "Back"}, std::nullopt, KeyText{"label_bar", "a|b\\c"},
+                            KeyText{"label_ar", "نسبة"}, KeyText{"Identifier", "pt"}, KeyText{"odd|key", "x"}};
+  EXPECT_EQ(StringTextFile(pairs),
+            "label_back|Back|\nlabel_bar|a\\|b\\\\c|\nlabel_ar|نسبة|\nIdentifier|pt|\nodd\\|key|x|\n");
   EXPECT_EQ(StringTextFile({}), "");
 }
 

@@ -71,12 +71,12 @@ TEST(TranslationSheet, LanguageRowsKeepTheirPositions) {
       {"label_empty", "Empty", ""},              // no text
       {"", "No key", "Sem chave"},
       {"label_comma", "x", "um, \"dois\"\nfim\r"},
-      {"Bad Key", "x", "y"},
+      {"Identifier", "x", "pt"},  // kept for the text file
       {"label_back", "x", "again"},
   };
   const SheetPairs expected = {
       KeyText{"label_back", "Voltar"}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-      KeyText{"label_comma", "um, \"dois\"fim"}, std::nullopt, std::nullopt};
+      KeyText{"label_comma", "um, \"dois\"fim"}, KeyText{"Identifier", "pt"}, std::nullopt};
   EXPECT_EQ(ParseLanguageSheet(rows, "pt"), expected);
   EXPECT_TRUE(ParseLanguageSheet({}, "pt").empty());
   EXPECT_EQ(ParseLanguageSheet({{"key", "English", "Texto"}}, "pt").size(), 0u);

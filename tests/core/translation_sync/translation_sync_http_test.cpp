@@ -17,7 +17,7 @@ std::string SheetPath(const std::string& sheet) {
 }
 
 // The whole sync through the engine's HTTP GET against canned sheets on 127.0.0.1.
-TEST(TranslationSyncHttp, ServedSheetsRegenerateTheFilesAndAMissingSheetIsLogged) {
+TEST(TranslationSyncHttp, ServedSheetsRegenerateMissingOnesLogged) {
   test_support::TinyHttpServer server;
   ASSERT_TRUE(server.listening());
   server.Route(SheetPath("EN"), 200,
@@ -51,8 +51,10 @@ TEST(TranslationSyncHttp, ServedSheetsRegenerateTheFilesAndAMissingSheetIsLogged
   EXPECT_EQ(server.requestsSeen(), 4);  // the key sheet, then EN, PT and DE
   EXPECT_TRUE(log.Has("Translation sheet DE failed: status -1, HTTP 404"));
   EXPECT_FALSE(fs::exists(root.path() / StringTableSourcePath("de")));
+  // The rows whose keys no table can hold go to the text file only.
   EXPECT_EQ(sync_test::ReadFile(root.path() / StringTextFilePath("en")),
-            "label_back|Back|\nlabel_combo|% Hit, \"Combo\"|\n");
+            "label_back|Back|\n#REF!|x|\nx\"); int boom = (\"|boom|\nlabel_combo|% Hit, \"Combo\"|\n");
+  EXPECT_EQ(sync_test::ReadFile(root.path() / StringTableSourcePath("en")).find("boom"), std::string::npos);
   EXPECT_EQ(sync_test::ReadFile(root.path() / StringTextFilePath("pt")),
             "label_back|Voltar|\nlabel_combo|% de Golpes no Combo|\n");
   EXPECT_NE(sync_test::ReadFile(root.path() / StringTableSourcePath("pt"))

@@ -250,7 +250,7 @@ void DrawRig(eng::SdlRenderer& r, eng::SpriteRegistry& sprites, const Outfit& o,
 
 // Every frame of a group on one picture, through the software renderer, for a person to look at.
 TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
-  const std::filesystem::path out = std::filesystem::temp_directory_path() / "kelbrant_contact_sheets";
+  const std::filesystem::path out = std::filesystem::path(test::OutputDir()) / "contact_sheets";
   std::filesystem::create_directories(out);
   for (const Group& group : kGroups) {
     constexpr int kCell = 200;
@@ -305,7 +305,7 @@ TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
 // The fighters on the forest floor at their scene places (the pig's origin 64 px above the
 // ground at y 464), to see sizes and feet against the backdrop as a player would.
 TEST_F(DrawnArtTest, FightLineUpOnTheForestFloorIsSaved) {
-  const std::filesystem::path png = std::filesystem::temp_directory_path() / "kelbrant_contact_sheets" / "line_up.png";
+  const std::filesystem::path png = std::filesystem::path(test::OutputDir()) / "contact_sheets" / "line_up.png";
   std::filesystem::create_directories(png.parent_path());
   eng::WindowOptions w;
   w.vsync = false;

@@ -171,3 +171,27 @@ TEST(SdlInputDeadZone, CutsTheMiddleAndStretchesTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pad plugged in before the game starts is open at once, whether or not its added event is
+// ever read.
+TEST(SdlInputPads, APadPluggedInBeforeTheStartIsOpenAtOnce) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(device, 0) << SDL_GetError();
+  {
+    eng::SdlInput input;
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_JOYDEVICEADDED, SDL_CONTROLLERDEVICEREMAPPED);
+    eng::InputSnapshot in;
+    input.Poll(in);
+    EXPECT_TRUE(in.pads[0].connected);
+    input.Poll(in);  // a late added event would not take a second slot
+    EXPECT_FALSE(in.pads[1].connected);
+  }
+  SDL_JoystickDetachVirtual(device);
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#include "combat/hits/blow.h"
+
+#include "combat/items/item.h"
+#include "combat/pig/player.h"
+#include "combat/pig/player_strike.h"
+#include "combat/wolves/enemy_strike.h"
+
+namespace {
+// What every striking kind has: where it is, its code, whether it explodes, its picture.
+template <class Hitter>
+Blow Common(const Hitter& hitter) {
+  Blow blow;
+  blow.x = hitter.x;
+  blow.y = hitter.y;
+  blow.code = hitter.idx;
+  blow.explosive = hitter.isExplosive;
+  blow.sheet = hitter.sprite;
+  return blow;
+}
+}  // namespace
+
+Blow BlowFrom(const Attack& attack) {
+  Blow blow = Common(attack);
+  blow.dmg = attack.dmg;
+  blow.severedHead = eng::IsA<EnemyHead>(attack);
+  return blow;
+}
+
+Blow BlowFrom(const PlayerStrike& strike) {
+  Blow blow = BlowFrom(static_cast<const Attack&>(strike));
+  blow.striker = strike.player;
+  return blow;
+}
+
+Blow BlowFrom(const EnemyStrike& bite) { return Common(bite); }

@@ -1,0 +1,45 @@
+#include "combat/hits/weapon_knockback.h"
+
+#include <algorithm>
+
+#include "combat/pig/attack.h"
+#include "combat/wolves/enemy.h"
+#include "core/screen/camera.h"
+
+namespace {
+constexpr double kLift = 5;  // px the enemy is lifted at once
+}  // namespace
+
+bool EnemyKnockback(Enemy& enemy, const Attack& strike) {
+  if (enemy.ignorable) return false;
+  double vertical = 3, horizontal = 3, stunBase = 5;
+  double deadFactor = 1, ageFactor = 1;
+  const double floor = strike.vdir == -1 ? 0.3 : 0.1;
+  if (enemy.hp <= 0) {
+    deadFactor = 1.1;
+    horizontal = 2;
+    enemy.ignorable = true;
+  }
+  if (strike.striketime > 2) ageFactor = std::max(floor, 1 - 0.1 * (strike.striketime - 2));
+  if (strike.vdir == -1) {
+    enemy.vSpeed = -vertical * strike.powerv * deadFactor * ageFactor;
+    if (strike.powerv >= 4) enemy.kbAngle = -strike.dir * (strike.powerv + 3);
+  } else if (strike.vdir == 0) {
+    enemy.vSpeed = -3;
+    horizontal += 4;
+  } else {
+    stunBase += 10;
+    enemy.vSpeed = -3;
+    horizontal += 2;
+  }
+  enemy.y -= kLift;
+  enemy.kb = true;
+  enemy.hit = true;
+  enemy.stun = true;
+  enemy.kbSpeed = strike.dir * horizontal * strike.powerh * ageFactor + strike.dir * eng::Random(2);
+  enemy.kbDir = strike.dir;
+  enemy.hSpeed = enemy.kbSpeed;
+  enemy.stunTime = static_cast<int>(stunBase * strike.stun);
+  CameraShake(20);
+  return true;
+}
