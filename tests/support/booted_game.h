@@ -3,6 +3,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "combat/pig/player.h"
 #include "core/screen/camera.h"
@@ -30,12 +31,19 @@ inline Config& Boot(sim::GameSim& sim, const std::string& scene, std::initialize
 }
 
 // Boots the game as players get it (the splash, the loading screen and its click where it asks
-// for one, the first menu) with `pads`
-// plugged in, then starts a fight in the configured mode and level and lets the camera ease in
+// for one, the first menu) with the chosen pads plugged in, then starts a fight in the chosen (or
+// configured) mode and level and lets the camera ease in
 // from the menus' zoom. Its pig, or null (a failure is recorded).
-inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}, std::initializer_list<int> pads = {}) {
-  for (int pad : pads) sim.ConnectPad(pad);
-  sim.Boot(build);
+// What a fight is started with; an empty mode or level keeps the configured one.
+struct FightChoice {
+  BuildSettings build;
+  std::string mode, level;
+  std::vector<int> pads;
+};
+
+inline Player* EnterFight(sim::GameSim& sim, const FightChoice& choice) {
+  for (int pad : choice.pads) sim.ConnectPad(pad);
+  sim.Boot(choice.build);
   if (sim.StepUntilScene(kRoomStart, 300) < 0) {
     // A browser build's loading screen waits for a click.
     sim.PressMouse(eng::MouseButton::Left);
@@ -47,6 +55,9 @@ inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}, st
     return nullptr;
   }
   sim.Step(6);  // the first menu opens
+  Config& config = *ConfigInstance();
+  if (!choice.mode.empty()) config.mode = choice.mode;
+  if (!choice.level.empty()) config.level = choice.level;
   eng::GotoScene(kRoomGame);
   sim.Step();
   for (int i = 0; i < 30; ++i) {
@@ -57,6 +68,10 @@ inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}, st
   Player* pig = sim.First<Player>();
   if (sim.Scene() != kRoomGame || !pig) ADD_FAILURE() << "no fight with a pig";
   return pig;
+}
+
+inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}) {
+  return EnterFight(sim, FightChoice{build, "", "", {}});
 }
 
 }  // namespace booted

@@ -1,8 +1,13 @@
 #pragma once
-// Header only: the captions the picture tests draw beside what they show.
+// Header only: captions, sheets laid out in captioned rows, and saved frames for the picture tests.
+#include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/backend.h"
+#include "engine/sprites.h"
+#include "support/picture_backend.h"
 
 namespace test {
 
@@ -11,6 +16,48 @@ inline void Label(eng::Renderer& screen, float x, float y, const std::string& te
   style.xscale = style.yscale = 0.3f;
   style.color = eng::kWhite;
   screen.DrawText(style, x, y, text);
+}
+
+// Every frame of a named sheet, at a scale.
+struct SheetRow {
+  const char* sheet;
+  int frames;
+  float scale;
+};
+
+// Where the next frame goes: frames step right and wrap past `right` onto the next line.
+struct SheetPen {
+  float left, x, y;
+  float step, lineStep, right;
+};
+
+// The rows' frames one after another, each captioned with its sheet's last word and its number.
+inline void DrawSheets(eng::Renderer& screen, const eng::SpriteRegistry& sprites, std::initializer_list<SheetRow> rows,
+                       SheetPen& pen) {
+  for (const SheetRow& row : rows) {
+    const std::string name = row.sheet;
+    for (int f = 0; f < row.frames; ++f, pen.x += pen.step) {
+      if (pen.x > pen.right) pen.x = pen.left, pen.y += pen.lineStep;
+      eng::SpriteDraw d;
+      d.sprite = sprites.Find(row.sheet);
+      d.frame = f;
+      d.x = pen.x;
+      d.y = pen.y;
+      d.xscale = d.yscale = row.scale;
+      screen.DrawSprite(d);
+      Label(screen, pen.x - pen.step * 0.4f, pen.y - pen.step * 0.55f,
+            name.substr(name.rfind('_') + 1) + " " + std::to_string(f));
+    }
+  }
+}
+
+// Asks for the next frame to be saved as `name` in the picture folder (asked between frames,
+// the renderer takes the next one) and notes where it went.
+inline bool SaveNextFrame(eng::Renderer& screen, const std::string& name, std::vector<std::filesystem::path>& saved) {
+  const std::filesystem::path png = PictureFolder() / (name + ".png");
+  std::filesystem::remove(png);
+  saved.push_back(png);
+  return screen.SaveScreenshot(png.string());
 }
 
 }  // namespace test

@@ -37,11 +37,7 @@ class PigFight : public ::testing::Test {
     owned_ = std::make_unique<sim::GameSim>();
     sim = owned_.get();
     booted::LoadSprites(*sim);
-    Config& config = booted::Boot(*sim, kRoomStart);
-    config.mode = mode;
-    eng::GotoScene(kRoomGame);
-    sim->Step();
-    ASSERT_NE(sim->First<Player>(), nullptr);
+    ASSERT_NE(booted::EnterFight(*sim, booted::FightChoice{{}, mode, "", {}}), nullptr);
     while (ready && Pig().step < 40) sim->Step();
   }
 

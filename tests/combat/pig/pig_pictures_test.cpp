@@ -42,22 +42,12 @@ TEST(PigPictures, EveryPoseAndSheetOnOnePicture) {
     draw("pig_default_base", pose, x, y);
     Label(screen, x - 40, y - 56, std::to_string(pose));
   }
-  // The idle, taunt, duck and dead sheets and the two strike pictures, a row each.
-  struct Row {
-    const char* sheet;
-    int frames;
-  };
-  float y = 70 + 3 * (kCell + 30);
-  float x = 56;
-  for (const Row& row : {Row{"pig_default_idle", 4}, Row{"pig_default_taunt", 3}, Row{"pig_default_duck", 4},
-                         Row{"pig_default_dead", 2}, Row{"strike_swoosh", 1}, Row{"sprite_strike_vertical", 1}}) {
-    for (int f = 0; f < row.frames; ++f, x += kCell + 8) {
-      if (x > 1200) x = 56, y += kCell + 30;
-      draw(row.sheet, f, x, y);
-      Label(screen, x - 40, y - 56, std::string(row.sheet).substr(std::string(row.sheet).rfind('_') + 1) + " " +
-                                        std::to_string(f));
-    }
-  }
+  // The idle, taunt, duck and dead sheets and the two strike pictures.
+  test::SheetPen pen{56, 56, 70 + 3 * (kCell + 30), kCell + 8, kCell + 30, 1200};
+  test::DrawSheets(screen, sprites,
+                   {{"pig_default_idle", 4, kScale}, {"pig_default_taunt", 3, kScale}, {"pig_default_duck", 4, kScale},
+                    {"pig_default_dead", 2, kScale}, {"strike_swoosh", 1, kScale}, {"sprite_strike_vertical", 1, kScale}},
+                   pen);
   const std::filesystem::path png = PictureFolder() / "pig_poses.png";
   std::filesystem::remove(png);
   ASSERT_TRUE(screen.SaveScreenshot(png.string()));
@@ -65,12 +55,8 @@ TEST(PigPictures, EveryPoseAndSheetOnOnePicture) {
   EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }
 
-// Saves the next frame (asked between frames, the renderer takes the next one).
 void Snap(test::PictureGame& game, const std::string& name, std::vector<std::filesystem::path>& saved) {
-  const std::filesystem::path png = PictureFolder() / ("pig_fight_" + name + ".png");
-  std::filesystem::remove(png);
-  ASSERT_TRUE(game.backend().renderer().SaveScreenshot(png.string())) << name;
-  saved.push_back(png);
+  ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "pig_fight_" + name, saved)) << name;
 }
 
 TEST(PigPictures, FramesOfAFight) {

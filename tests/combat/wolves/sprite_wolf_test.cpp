@@ -6,7 +6,9 @@
 #include "combat/hits/blow.h"
 #include "combat/hits/take_hit.h"
 #include "combat/items/item.h"
+#include "combat/pig/pig_health.h"
 #include "combat/pig/poses.h"
+#include "core/helpers/sprite_lookup.h"
 #include "wolf_fight.h"
 
 namespace wolftest {
@@ -208,6 +210,34 @@ TEST_F(SpriteWolfTest, ADancingWolfNeitherMovesNorBitesButABlowStillFlingsIt) {
   sim->Step();
   EXPECT_TRUE(wolf.knockBack);
   EXPECT_LT(wolf.y, wolf.gY);
+}
+
+TEST_F(SpriteWolfTest, AtTheFightsEndPlainWolvesShedTheirHatsAndDanceOthersOnlyShed) {
+  EnemyWolf& walker = Walker(100);
+  walker.hat = 4;
+  EnemyWolf& dead = Basic(900);
+  dead.dead = true;
+  EnemyWolfPogo& riding = Pogo(0);
+  EnemyWolfPogo& onFoot = Pogo(0);
+  onFoot.onStick = false;
+  EnemyWolfRat& hugger = Hugger(-100);
+  sim->Step();
+  const double walkerX = walker.x;
+  PlayerDies(Pig());
+  EXPECT_EQ(walker.hat, -1);
+  EXPECT_EQ(sim->Count<ProjectileAxe>(), 1);
+  EXPECT_EQ(walker.depth, -11);
+  EXPECT_TRUE(walker.dance);
+  EXPECT_GE(walkerX - walker.x, 6);  // a step back from the pig
+  EXPECT_LE(walkerX - walker.x, 18);
+  EXPECT_TRUE(onFoot.dance);
+  EXPECT_FALSE(riding.dance);
+  EXPECT_FALSE(hugger.dance);
+  EXPECT_FALSE(dead.dance);
+  // The revival ends it.
+  PlayerRevive(Pig());
+  EXPECT_FALSE(walker.dance);
+  EXPECT_EQ(walker.sprite, SpriteIfAny("sprite_w_basic"));
 }
 
 }  // namespace

@@ -21,7 +21,6 @@
 
 namespace {
 
-using test::Label;
 using test::PictureFolder;
 
 TEST(WolfPictures, EveryWolfFrameHatAndHeadOnOnePicture) {
@@ -30,31 +29,13 @@ TEST(WolfPictures, EveryWolfFrameHatAndHeadOnOnePicture) {
   eng::Renderer& screen = picture.backend->renderer();
   const eng::SpriteRegistry& sprites = picture.assets.sprites;
   screen.BeginFrame(eng::View{0, 0, 1280, 720}, eng::Color{74, 110, 80});
-  constexpr float kCell = 64;
-  struct Row {
-    const char* sheet;
-    int frames;
-    float scale;
-  };
-  float x = 40, y = 50;
-  for (const Row& row : {Row{"sprite_w_basic", 17, 0.33f}, Row{"sprite_wolf_dead", 2, 0.33f},
-                         Row{"sprite_wolf_jumpy", 4, 0.33f}, Row{"wolf_hugging", 10, 0.33f},
-                         Row{"wolf_pogo", 4, 0.33f}, Row{"sprite_hats", 15, 0.33f},
-                         Row{"sprite_hat_drops", 15, 0.33f}, Row{"sprite_dead_head", 1, 0.66f},
-                         Row{"sprite_rig_basket", 1, 0.5f}, Row{"sprite_pogo", 1, 0.5f}, Row{"wolf_parts", 4, 1}}) {
-    for (int f = 0; f < row.frames; ++f, x += kCell + 12) {
-      if (x > 1220) x = 40, y += kCell + 34;
-      eng::SpriteDraw d;
-      d.sprite = sprites.Find(row.sheet);
-      d.frame = f;
-      d.x = x;
-      d.y = y;
-      d.xscale = d.yscale = row.scale;
-      screen.DrawSprite(d);
-      Label(screen, x - 30, y - 40, std::string(row.sheet).substr(std::string(row.sheet).rfind('_') + 1) + " " +
-                                        std::to_string(f));
-    }
-  }
+  test::SheetPen pen{40, 40, 50, 76, 98, 1220};
+  test::DrawSheets(screen, sprites,
+                   {{"sprite_w_basic", 17, 0.33f}, {"sprite_wolf_dead", 2, 0.33f}, {"sprite_wolf_jumpy", 4, 0.33f},
+                    {"wolf_hugging", 10, 0.33f}, {"wolf_pogo", 4, 0.33f}, {"sprite_hats", 15, 0.33f},
+                    {"sprite_hat_drops", 15, 0.33f}, {"sprite_dead_head", 1, 0.66f}, {"sprite_rig_basket", 1, 0.5f},
+                    {"sprite_pogo", 1, 0.5f}, {"wolf_parts", 4, 1}},
+                   pen);
   const std::filesystem::path png = PictureFolder() / "wolf_frames.png";
   std::filesystem::remove(png);
   ASSERT_TRUE(screen.SaveScreenshot(png.string()));
@@ -63,10 +44,7 @@ TEST(WolfPictures, EveryWolfFrameHatAndHeadOnOnePicture) {
 }
 
 void Snap(test::PictureGame& game, const std::string& name, std::vector<std::filesystem::path>& saved) {
-  const std::filesystem::path png = PictureFolder() / ("wolf_fight_" + name + ".png");
-  std::filesystem::remove(png);
-  ASSERT_TRUE(game.backend().renderer().SaveScreenshot(png.string())) << name;
-  saved.push_back(png);
+  ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "wolf_fight_" + name, saved)) << name;
 }
 
 Blow BlowAt(const EnemyWolf& wolf, int code, int side) {
