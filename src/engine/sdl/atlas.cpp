@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/log.h"
@@ -12,11 +13,12 @@ namespace {
 
 constexpr int kBorder = 1;
 constexpr int kWhiteSize = 4;
+constexpr int kFirstSide = 256;  // a shared page's side when it opens; it doubles from there
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer* renderer, int pageSize, bool lockable)
-    : renderer_(renderer), pageSize_(std::max(pageSize, 64)), lockable_(lockable) {
+Atlas::Atlas(SDL_Renderer* renderer, int pageSize, bool lockable, Replacing replacing)
+    : renderer_(renderer), pageSize_(std::max(pageSize, 64)), lockable_(lockable), replacing_(std::move(replacing)) {
   format_ = TextureFormat(renderer);
   if (SDL_BYTESPERPIXEL(format_) != 4) format_ = SDL_PIXELFORMAT_ARGB8888;
 }
@@ -31,29 +33,35 @@ int Atlas::PageOf(const SDL_Texture* texture) const {
   return -1;
 }
 
-int Atlas::NewPage(int width, int height, bool own) {
+TexturePtr Atlas::BlankTexture(int width, int height) {
   TexturePtr texture(SDL_CreateTexture(renderer_, format_,
                                        lockable_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height));
   if (!texture) {
     LogWrite("render: cannot make a " + std::to_string(width) + "x" + std::to_string(height) +
              " picture page: " + SDL_GetError());
-    return -1;
+    return nullptr;
   }
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  std::vector<Uint32> white(kWhiteSize * kWhiteSize, 0xFFFFFFFFu);
+  SDL_Rect block{0, 0, kWhiteSize, kWhiteSize};
+  SDL_UpdateTexture(texture.get(), &block, white.data(), kWhiteSize * 4);
+  return texture;
+}
+
+int Atlas::NewPage(int width, int height, bool own) {
+  TexturePtr texture = BlankTexture(width, height);
+  if (!texture) return -1;
   Page page;
   page.texture = std::move(texture);
   page.width = width;
   page.height = height;
   page.own = own;
+  page.skyline = {{0, kWhiteSize, kWhiteSize}, {kWhiteSize, 0, width - kWhiteSize}};
   // Reuse the slot of a freed page, so the list stays as long as the most pages alive at once.
   int index = 0;
   while (index < static_cast<int>(pages_.size()) && pages_[index].texture) ++index;
   if (index == static_cast<int>(pages_.size())) pages_.emplace_back();
   pages_[index] = std::move(page);
-  std::vector<Uint32> white(kWhiteSize * kWhiteSize, 0xFFFFFFFFu);
-  SDL_Rect block{0, 0, kWhiteSize, kWhiteSize};
-  SDL_UpdateTexture(pages_[index].texture.get(), &block, white.data(), kWhiteSize * 4);
-  pages_[index].skyline = {{0, kWhiteSize, kWhiteSize}, {kWhiteSize, 0, width - kWhiteSize}};
   return index;
 }
 
@@ -64,8 +72,34 @@ int Atlas::AnyPage() {
 }
 
 int Atlas::OpenPage() {
-  open_ = NewPage(pageSize_, pageSize_, false);
+  const int side = std::min(kFirstSide, pageSize_);
+  open_ = NewPage(side, side, false);
+  if (open_ >= 0) pages_[open_].grows = true;
   return open_;
+}
+
+bool Atlas::Grow(int index) {
+  Page& page = pages_[index];
+  const int width = std::min(page.width * 2, pageSize_), height = std::min(page.height * 2, pageSize_);
+  TexturePtr texture = BlankTexture(width, height);
+  if (!texture) return false;
+  for (const Block& block : page.held)
+    SDL_UpdateTexture(texture.get(), &block.at, block.pixels.get(), block.at.w * 4);
+  if (replacing_) replacing_(page.texture.get());
+  page.texture = std::move(texture);
+  // The new width is free from the top; the new height is below every step already.
+  if (page.skyline.back().y == 0) page.skyline.back().width += width - page.width;
+  else page.skyline.push_back({page.width, 0, width - page.width});
+  page.width = width;
+  page.height = height;
+  if (!CanGrow(page)) std::vector<Block>().swap(page.held);
+  return true;
+}
+
+std::optional<SDL_Rect> Atlas::Place(int page, int w, int h) {
+  std::optional<SDL_Rect> at = Reserve(pages_[page], w, h);
+  while (!at && CanGrow(pages_[page]) && Grow(page)) at = Reserve(pages_[page], w, h);
+  return at;
 }
 
 std::optional<SDL_Rect> Atlas::Reserve(Page& page, int w, int h) {
@@ -105,19 +139,23 @@ std::optional<SDL_Rect> Atlas::Reserve(Page& page, int w, int h) {
 }
 
 bool Atlas::Upload(int page, const SDL_Rect& at, SDL_Surface* strip, const SDL_Rect& from) {
-  // The frame and its border, the border repeating the frame's outermost pixels.
-  std::vector<Uint32> pixels(static_cast<std::size_t>(at.w) * at.h);
+  // The frame and its border, the border repeating the frame's outermost pixels. Rows are copied
+  // whole into an uncleared block: a backdrop is a million pixels.
+  std::unique_ptr<Uint32[]> pixels = std::make_unique_for_overwrite<Uint32[]>(static_cast<std::size_t>(at.w) * at.h);
   const auto* source = static_cast<const std::uint8_t*>(strip->pixels);
   for (int y = 0; y < at.h; ++y) {
     const int sy = from.y + std::clamp(y - kBorder, 0, from.h - 1);
-    const auto* row = reinterpret_cast<const Uint32*>(source + static_cast<std::size_t>(sy) * strip->pitch);
-    for (int x = 0; x < at.w; ++x) pixels[static_cast<std::size_t>(y) * at.w + x] =
-        row[from.x + std::clamp(x - kBorder, 0, from.w - 1)];
+    const auto* row = reinterpret_cast<const Uint32*>(source + static_cast<std::size_t>(sy) * strip->pitch) + from.x;
+    Uint32* out = pixels.get() + static_cast<std::size_t>(y) * at.w;
+    std::fill(out, out + kBorder, row[0]);
+    std::copy(row, row + from.w, out + kBorder);
+    std::fill(out + kBorder + from.w, out + at.w, row[from.w - 1]);
   }
-  if (SDL_UpdateTexture(pages_[page].texture.get(), &at, pixels.data(), at.w * 4) != 0) {
+  if (SDL_UpdateTexture(pages_[page].texture.get(), &at, pixels.get(), at.w * 4) != 0) {
     LogWrite(std::string("render: cannot fill a picture page: ") + SDL_GetError());
     return false;
   }
+  if (CanGrow(pages_[page])) pages_[page].held.push_back({at, std::move(pixels)});
   return true;
 }
 
@@ -150,11 +188,11 @@ std::optional<std::vector<AtlasSpot>> Atlas::Add(SDL_Surface* strip, int frames,
   for (int f = 0; f < frames; ++f) {
     int page = own >= 0 ? own : (open_ >= 0 && pages_[open_].texture ? open_ : OpenPage());
     if (page < 0) return std::nullopt;
-    std::optional<SDL_Rect> at = Reserve(pages_[page], w, h);
+    std::optional<SDL_Rect> at = Place(page, w, h);
     if (!at && own < 0) {
       page = OpenPage();
       if (page < 0) return std::nullopt;
-      at = Reserve(pages_[page], w, h);
+      at = Place(page, w, h);
     }
     if (!at || !Upload(page, *at, strip, {f * frameWidth, 0, frameWidth, frameHeight}))
       return std::nullopt;

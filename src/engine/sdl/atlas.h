@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,11 +21,15 @@ struct AtlasSpot {
 // with one call per page. Each frame is kept with a one-pixel border copied from its own edge, so
 // filtering never pulls in a neighbour. Every page holds a small white block for untextured
 // fills. A page is freed whole: when nothing drew from it during a scene, or when its one sprite
-// (a picture loaded from a file) is freed.
+// (a picture loaded from a file) is freed. A shared page starts small and doubles while what it
+// must hold does not fit, up to `pageSize`: a fresh page costs its whole size in memory to clear,
+// which a large one makes a start-up stall.
 class Atlas {
  public:
+  // Told the texture a page is about to drop when it grows, while the texture still exists.
+  using Replacing = std::function<void(const SDL_Texture*)>;
   // `lockable` pages can be read back (SDL_LockTexture), for painting them without SDL.
-  Atlas(SDL_Renderer* renderer, int pageSize, bool lockable);
+  Atlas(SDL_Renderer* renderer, int pageSize, bool lockable, Replacing replacing = {});
 
   // Packs the frames of `strip` (side by side, frameWidth x frameHeight each). A sprite of its
   // own gets a page of its own, freed with it; so does one whose frames are too large to share a
@@ -55,22 +61,34 @@ class Atlas {
   struct Step {
     int x = 0, y = 0, width = 0;
   };
+  // Pixels put on a page that may still grow, to put on its larger texture.
+  struct Block {
+    SDL_Rect at{};
+    std::unique_ptr<Uint32[]> pixels;
+  };
   struct Page {
     TexturePtr texture;
     int width = 0, height = 0;
     std::vector<Step> skyline;
+    std::vector<Block> held;
     int lastScene = 0;
     bool own = false;
+    bool grows = false;  // shared pages do; those sized for one strip do not
   };
+  TexturePtr BlankTexture(int width, int height);  // only the white block filled
   int NewPage(int width, int height, bool own);
   int OpenPage();  // a new shared page, where frames go from now on
-  std::optional<SDL_Rect> Reserve(Page& page, int w, int h);
+  bool CanGrow(const Page& page) const { return page.grows && page.width < pageSize_; }
+  bool Grow(int page);
+  std::optional<SDL_Rect> Place(int page, int w, int h);  // on `page`, grown as needed
+  static std::optional<SDL_Rect> Reserve(Page& page, int w, int h);
   bool Upload(int page, const SDL_Rect& at, SDL_Surface* strip, const SDL_Rect& from);
 
   SDL_Renderer* renderer_;
   Uint32 format_;
   int pageSize_;
   bool lockable_;
+  Replacing replacing_;
   std::vector<Page> pages_;  // freed pages keep their slot so spots stay valid
   int open_ = -1;            // the shared page new frames go to first
 };

@@ -64,7 +64,11 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
       prefetched_(std::move(options.prefetched)),
       renderer_(CreateRenderer(window)),
       text_(renderer_, options.fonts, options.textCacheSize),
-      atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize), IsSoftware(renderer_)),
+      // What is queued from a page that grows is sent before its old texture goes.
+      atlas_(renderer_, PageSizeFor(renderer_, options.atlasPageSize), IsSoftware(renderer_),
+             [this](const SDL_Texture* page) {
+               if (batch_.Current() == page) batch_.Flush();
+             }),
       batch_(renderer_) {
   if (!renderer_) return;
   if (IsSoftware(renderer_)) painter_ = std::make_unique<SoftwarePainter>(renderer_, window_.Handle());

@@ -381,6 +381,25 @@ TEST_F(SdlRendererBatchTest, PagesNoSceneDrawsAreFreedAndMadeAgainWhenNeeded) {
   EXPECT_EQ(renderer->LivePages(), 2);
 }
 
+TEST_F(SdlRendererBatchTest, APageThatGrowsInAPassFirstSendsWhatWasQueuedFromIt) {
+  // Two 200 x 200 placeholders: the first page opened holds one, the second makes it grow.
+  sprites.LoadManifestText("wide_a | - | 1 | 200 200 | 0 0 | none | 0 | -\n"
+                           "wide_b | - | 1 | 200 200 | 0 0 | none | 0 | -\n");
+  ASSERT_TRUE(renderer->EnsureLoaded(sprites.Find("wide_a")));
+  const std::size_t before = renderer->PageBytes();
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+  renderer->FillCircle(50, 200, 20, {255, 255, 0}, 1);  // queued against the page
+  renderer->DrawSprite(At(sprites.Find("wide_b"), 110, 30));
+  auto shot = Shot();
+  renderer->EndFrame();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_GT(renderer->PageBytes(), before) << "the page grew";
+  EXPECT_EQ(renderer->LivePages(), 1);
+  EXPECT_TRUE(test::Near(Pixel(shot.get(), 50, 200), 255, 255, 0)) << "the circle queued before it grew";
+  EXPECT_TRUE(test::Near(Pixel(shot.get(), 111, 31), 0x2B, 0x21, 0x18)) << "the sprite that made it grow";
+  EXPECT_TRUE(test::Near(Pixel(shot.get(), 60, 60), 0, 0, 200)) << "nothing else";
+}
+
 TEST_F(SdlRendererBatchTest, TextIsRenderedAtTheSizeItIsDrawn) {
   eng::TextDraw style;
   float fullHeight = 0;
