@@ -39,7 +39,7 @@ struct Listener : eng::Instance {
 };
 struct QuietChild : Listener {};  // inherits the handler
 
-TEST(AsyncDelivery, GoesToEveryKindThatHandlesItInCreationOrderAndTheNewHearTheNextEvent) {
+TEST(AsyncDelivery, ReachesHandlingKindsInCreationOrderNewOnesNext) {
   g_heard.clear();
   sim::Sim s;
   s.world().Create<Listener>(0, 0).name = "parent";

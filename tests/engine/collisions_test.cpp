@@ -209,7 +209,7 @@ std::vector<Crowd::Event> RunCrowd(bool byHand) {
 
 }  // namespace
 
-TEST(Collisions, TheGridFindsThePairsAPassOverEveryPairFindsEvenWhenHandlersMoveDestroyAndCreate) {
+TEST(Collisions, GridFindsWhatAllPairsFindWhileHandlersMoveDestroyCreate) {
   const std::vector<Crowd::Event> withGrid = RunCrowd(false);
   const std::vector<Crowd::Event> byHand = RunCrowd(true);
   ASSERT_GT(withGrid.size(), 200u);  // enough hits to have moved, destroyed and created plenty

@@ -58,7 +58,7 @@ struct Spawner : eng::Instance {
   void OnDestroy() override { ++g.destroyHandlers; }
 };
 
-TEST(CreateDestroy, InsideEveryPhaseTheDestroyedLeaveAtOnceAndTheNewJoinLaterPhases) {
+TEST(CreateDestroy, InEveryPhaseTheDestroyedLeaveAtOnceTheNewJoinLater) {
   using V = std::vector<std::string>;
   struct Case {
     Phase when;

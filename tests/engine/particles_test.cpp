@@ -468,7 +468,7 @@ TEST(ParticleTypeTest, SetSpriteTakesTheFrameCountFromTheRegistry) {
   EXPECT_TRUE(sim.Logged("unknown sprite 12345"));
 }
 
-TEST(ParticleWorldTest, TheWorldStepsItsSystemsAndDrawsThemAmongTheInstancesByDepth) {
+TEST(ParticleWorldTest, WorldStepsSystemsAndDrawsThemAmongInstancesByDepth) {
   sim::Sim sim;
   const eng::SpriteId far = sim.AddBoxSprite("far", -1, -1, 1, 1);
   const eng::SpriteId near = sim.AddBoxSprite("near", -1, -1, 1, 1);

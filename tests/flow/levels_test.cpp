@@ -50,7 +50,7 @@ struct LockCase {
 
 class Locks : public ::testing::TestWithParam<LockCase> {};
 
-TEST_P(Locks, EachLevelOpensAtTwoHundredFiftyKillsOnTheOneBefore) {
+TEST_P(Locks, LevelOpensAt250KillsOnTheOneBefore) {
   sim::GameSim game;
   fight::Enter(game, "classic", "levelForest");
   StatsManager& stats = *eng::First<StatsManager>();

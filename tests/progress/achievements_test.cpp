@@ -75,7 +75,7 @@ struct CheckCase {
 class Check : public ::testing::TestWithParam<CheckCase> {};
 
 // The threshold test against one fight's kills, with the condition of mode or level.
-TEST_P(Check, FightKillsAgainstTheThresholdAndCondition) {
+TEST_P(Check, FightKillsAgainstThresholdAndCondition) {
   const CheckCase& c = GetParam();
   sim::GameSim game;
   fight::Enter(game, c.mode, c.level);

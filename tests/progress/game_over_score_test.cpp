@@ -42,7 +42,7 @@ double RunUntilSettled(sim::GameSim& game, GameOverScore& score) {
 
 class ScoreCount : public ::testing::TestWithParam<ScoreCase> {};
 
-TEST_P(ScoreCount, CountsUpLightsTheRingAndStarsTheBest) {
+TEST_P(ScoreCount, CountsUpLightsRingAndStarsBest) {
   const ScoreCase& c = GetParam();
   sim::GameSim game;
   fight::Enter(game, c.mode, "levelForest");

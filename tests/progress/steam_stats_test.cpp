@@ -36,7 +36,7 @@ struct UploadCase {
 
 class SteamMerge : public ::testing::TestWithParam<UploadCase> {};
 
-TEST_P(SteamMerge, TotalsGrowOnSteamCommittedOnceWithTheUploads) {
+TEST_P(SteamMerge, TotalsGrowCommittedOnceWithUploads) {
   const UploadCase& c = GetParam();
   sim::GameSim game;
   eng::FakeSteam& steam = ReadySteam(game);

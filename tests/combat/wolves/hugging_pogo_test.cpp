@@ -41,7 +41,7 @@ class HuggerTest : public WolfFight {
   }
 };
 
-TEST_F(HuggerTest, ClingsFrontOrBackOnlyWhenLeapingAtAPigThatIsNotDuckingAndNotYetPassed) {
+TEST_F(HuggerTest, ClingsOnlyWhenLeapingAtAPigNotDuckingNorPassed) {
   struct Case {
     std::string what;
     int pigDir;
@@ -72,7 +72,7 @@ TEST_F(HuggerTest, ClingsFrontOrBackOnlyWhenLeapingAtAPigThatIsNotDuckingAndNotY
   }
 }
 
-TEST_F(HuggerTest, TwoTurnsShakeTheBackWithStrikesBehindTheThirdMovesItToTheFrontAndAStrikeThrowsIt) {
+TEST_F(HuggerTest, TurnsShakeTheBackThenMoveItFrontAndAStrikeThrowsIt) {
   Pig().dir = 1;
   EnemyWolfRat& hugger = Leaper();
   hugger.TouchPig(Pig());
@@ -187,7 +187,7 @@ TEST_F(PogoTest, EntersSixHundredThirtyTwoPixelsFromThePigOnTheSideAskedFor) {
   }
 }
 
-TEST_F(PogoTest, ItsBoxRidesFortyEightPixelsBelowAlongItsTiltAndALostBoxComesBackOnlyAtTheEdge) {
+TEST_F(PogoTest, BoxRides48PxBelowAlongTheTiltAndComesBackAtTheEdge) {
   EnemyWolfPogo& pogo = Pogo(0);
   for (int n = 0; n < 30; ++n) {
     sim->Step();

@@ -89,7 +89,7 @@ class WolfPackFight : public WolfFight {
   }
 };
 
-TEST_F(WolfPackFight, WolvesWalkThrowBiteClingAndHopAndThePigsStrikesFlingStripAndKillThem) {
+TEST_F(WolfPackFight, WolvesWalkThrowBiteClingHopAndThePigKillsThem) {
   const Seen seen = Run();
   EXPECT_TRUE(seen.walked);
   EXPECT_TRUE(seen.thrown);

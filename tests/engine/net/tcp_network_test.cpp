@@ -119,7 +119,7 @@ struct DisconnectCase {
 
 class TcpDisconnect : public ::testing::TestWithParam<DisconnectCase> {};
 
-TEST_P(TcpDisconnect, PeerSeesOneDisconnectAfterTheLastBytesAndTheCloserSeesNone) {
+TEST_P(TcpDisconnect, PeerSeesOneDisconnectAfterTheLastBytes) {
   Linked link;
   ASSERT_TRUE(link.WaitLinked());
   const bool clientCloses = GetParam().clientCloses;

@@ -9,7 +9,7 @@ struct RunCase {
   const char* prepared;
 };
 
-TEST(ReverseLeftToRightRuns, TurnsLatinAndDigitRunsSoARightToLeftLayoutReadsThemForwards) {
+TEST(ReverseLeftToRightRuns, LatinAndDigitRunsReadForwardsInRightToLeft) {
   const RunCase cases[] = {
       {"", ""},
       {"12", "21"},
