@@ -5,27 +5,15 @@
 
 #include <memory>
 
+#include "arena_world.h"
 #include "core/effects/effects.h"
 #include "core/effects/emitters.h"
-#include "core/effects/particles.h"
-#include "core/globals.h"
-#include "engine/assets.h"
-#include "engine/headless/headless_backend.h"
-#include "engine/world.h"
 
 namespace {
 
-class Fight {
+class Fight : public ArenaWorld {
  public:
   Fight() {
-    assets_.Load(eng::DefaultAssetFolder());
-    eng::WorldOptions options;
-    options.assets = &assets_;
-    world_ = std::make_unique<eng::World>(backend_, options);
-    eng::SetCurrentWorld(world_.get());
-    ResetGlobals();
-    ParticlesInit();
-    global.ground = 464;
     eng::Create<Shadows>(0, 0);
     Decals& decals = eng::Create<Decals>(0, 0);
     for (int i = 0; i < 60; ++i) AddBloodDecal(40 + i * 20, 470);
@@ -48,13 +36,6 @@ class Fight {
     world_->particles().ForEachSystem([&n](double, eng::ParticleSystem& s) { n += s.Count(); });
     return n;
   }
-
-  ~Fight() { eng::SetCurrentWorld(nullptr); }
-
- private:
-  eng::HeadlessBackend backend_;
-  eng::Assets assets_;
-  std::unique_ptr<eng::World> world_;
 };
 
 void BM_FightParticlesFrame(benchmark::State& state) {

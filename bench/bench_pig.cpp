@@ -6,31 +6,18 @@
 #include <memory>
 #include <vector>
 
+#include "arena_world.h"
 #include "combat/items/item.h"
 #include "combat/pig/player.h"
 #include "combat/wolves/enemy_strike.h"
-#include "core/effects/particles.h"
-#include "core/globals.h"
-#include "engine/assets.h"
-#include "engine/headless/headless_backend.h"
-#include "engine/world.h"
 
 namespace {
 
 constexpr int kBites = 20, kAxes = 10;
 
-class PigFight {
+class PigFight : public ArenaWorld {
  public:
   PigFight() {
-    assets_.Load(eng::DefaultAssetFolder());
-    eng::WorldOptions options;
-    options.assets = &assets_;
-    world_ = std::make_unique<eng::World>(backend_, options);
-    eng::SetCurrentWorld(world_.get());
-    ResetGlobals();
-    ParticlesInit();
-    global.groundPos = 400;
-    global.ground = 464;
     pig_ = &eng::Create<Player>(640, 400);
     for (int i = 0; i < kAxes; ++i) {
       ProjectileAxe& axe = eng::Create<ProjectileAxe>(200 + i * 90, 360);
@@ -40,8 +27,6 @@ class PigFight {
     }
     while (pig_->step < 40) world_->Step();
   }
-  ~PigFight() { eng::SetCurrentWorld(nullptr); }
-
   void Frame() {
     const long long f = world_->FrameCount();
     eng::HeadlessInput& script = backend_.script();
@@ -77,9 +62,6 @@ class PigFight {
     });
   }
 
-  eng::HeadlessBackend backend_;
-  eng::Assets assets_;
-  std::unique_ptr<eng::World> world_;
   Player* pig_ = nullptr;
 };
 
