@@ -1,12 +1,15 @@
 #include "engine/services/whole_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/log.h"
@@ -43,6 +46,40 @@ FileHandle CreateTemporary(int folder, const std::string& leaf, std::string& nam
     if (fd >= 0 || errno != EEXIST) return FileHandle(fd);
   }
   return FileHandle();
+}
+
+// The process that left "<leaf>.<pid>-<n>.tmp", if the name is one of ours; 0 otherwise.
+pid_t TemporaryOwner(const std::string& entry, const std::string& leaf) {
+  const std::string prefix = leaf + ".", suffix = ".tmp";
+  if (entry.size() <= prefix.size() + suffix.size() || entry.compare(0, prefix.size(), prefix) != 0 ||
+      entry.compare(entry.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return 0;
+  }
+  const std::string middle = entry.substr(prefix.size(), entry.size() - prefix.size() - suffix.size());
+  const std::size_t dash = middle.find('-');
+  if (dash == 0 || dash == std::string::npos || dash + 1 == middle.size() ||
+      middle.find_first_not_of("0123456789-") != std::string::npos || middle.find('-', dash + 1) != std::string::npos) {
+    return 0;
+  }
+  return static_cast<pid_t>(std::strtoll(middle.c_str(), nullptr, 10));
+}
+
+// A save killed between creating its temporary file and the rename leaves that file behind;
+// once its process is gone nobody will finish it, so the next save of the same file clears it.
+void RemoveAbandonedTemporaries(int folder, const std::string& leaf) {
+  const int scan = ::dup(folder);
+  if (scan < 0) return;
+  DIR* dir = ::fdopendir(scan);
+  if (!dir) {
+    ::close(scan);
+    return;
+  }
+  while (const dirent* entry = ::readdir(dir)) {
+    const pid_t owner = TemporaryOwner(entry->d_name, leaf);
+    if (owner <= 0 || owner == ::getpid()) continue;
+    if (::kill(owner, 0) != 0 && errno == ESRCH) ::unlinkat(folder, entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 bool Publish(int folder, const std::string& temp, const std::string& leaf, WriteMode mode) {
@@ -132,6 +169,7 @@ bool WriteFileIn(int folder, const std::string& leaf, std::string_view bytes, Wr
     errno = error;  // the caller may tell a taken name from other failures
     return false;
   }
+  RemoveAbandonedTemporaries(folder, leaf);
   // A rename is only durable once the folder that holds the entry is flushed as well.
   if (::fsync(folder) != 0) LogFailure("Cannot flush the folder of", shown);
   return true;

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "service_fixtures.h"
 
@@ -218,6 +220,23 @@ TEST_F(SaveFolderTest, ANewFileNeverReplacesAnOldOne) {
 }
 
 // Two games on one machine save the same file at once: a read always sees one whole save.
+TEST_F(SaveFolderTest, ASaveClearsWhatKilledSavesOfThatFileLeftBehind) {
+  const pid_t gone = 999'999'999;  // beyond any pid the kernel hands out
+  const std::vector<std::string> abandoned = {"a.txt." + std::to_string(gone) + "-3.tmp"};
+  const std::vector<std::string> kept = {
+      "a.txt.1-3.tmp",                                   // its process is still running
+      "b.txt." + std::to_string(gone) + "-3.tmp",        // another file's
+      "a.txt." + std::to_string(gone) + ".tmp",          // not a name saves make
+      "a.txt.x" + std::to_string(gone) + "-3.tmp",
+  };
+  for (const std::string& name : abandoned) test::WriteRaw(root / name, "half");
+  for (const std::string& name : kept) test::WriteRaw(root / name, "other");
+  ASSERT_TRUE(folder.WriteText("a.txt", "whole"));
+  for (const std::string& name : abandoned) EXPECT_FALSE(std::filesystem::exists(root / name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(root / name)) << name;
+  EXPECT_EQ(folder.ReadText("a.txt"), "whole");
+}
+
 TEST_F(SaveFolderTest, TwoProcessesSavingTheSameFileNeverMixTheirBytes) {
   constexpr std::size_t kSize = 256 << 10;
   constexpr int kSaves = 150;
