@@ -18,6 +18,7 @@
 #include "progress/fight_stats.h"
 #include "progress/game_over_score.h"
 #include "support/picture_game.h"
+#include "support/picture_labels.h"
 
 namespace {
 
@@ -50,8 +51,6 @@ TEST(GameOverPicture, TwoHundredKillsAgainstABestOf150SettleWithTheStarAndATip) 
 }
 
 TEST(GameOverPicture, ProgressPicturesOnOneSheet) {
-  const std::filesystem::path png = test::PictureFolder() / "progress_pictures.png";
-  std::filesystem::remove(png);
   test::PictureBackend picture;
   eng::SdlBackend& backend = *picture.backend;
   ASSERT_TRUE(backend.Ok());
@@ -74,8 +73,8 @@ TEST(GameOverPicture, ProgressPicturesOnOneSheet) {
   for (int i = 0; i < 20; ++i) draw("achievement_icons", achievementFrames[i], 50 + 72.0f * i, 260);
   for (int frame = 0; frame < 3; ++frame) draw("level_pictures", frame, 120 + 210.0f * frame, 400);
   for (int frame = 0; frame < 8; ++frame) draw("stat_icons", frame, 720 + 72.0f * frame, 400);
-  ASSERT_TRUE(screen.SaveScreenshot(png.string()));
-  screen.EndFrame();
+  const std::filesystem::path png = test::SaveSheet(screen, "progress_pictures");
+  ASSERT_FALSE(png.empty());
   EXPECT_GT(std::filesystem::file_size(png), 20'000u);
 }
 

@@ -60,4 +60,14 @@ inline bool SaveNextFrame(eng::Renderer& screen, const std::string& name, std::v
   return screen.SaveScreenshot(png.string());
 }
 
+// Saves this frame's drawing as `name` in the picture folder and ends the frame; the path, or
+// an empty one when the picture could not be saved.
+inline std::filesystem::path SaveSheet(eng::Renderer& screen, const std::string& name) {
+  const std::filesystem::path png = PictureFolder() / (name + ".png");
+  std::filesystem::remove(png);
+  const bool saved = screen.SaveScreenshot(png.string());
+  screen.EndFrame();
+  return saved ? png : std::filesystem::path();
+}
+
 }  // namespace test

@@ -48,10 +48,8 @@ TEST(PigPictures, EveryPoseAndSheetOnOnePicture) {
                    {{"pig_default_idle", 4, kScale}, {"pig_default_taunt", 3, kScale}, {"pig_default_duck", 4, kScale},
                     {"pig_default_dead", 2, kScale}, {"strike_swoosh", 1, kScale}, {"sprite_strike_vertical", 1, kScale}},
                    pen);
-  const std::filesystem::path png = PictureFolder() / "pig_poses.png";
-  std::filesystem::remove(png);
-  ASSERT_TRUE(screen.SaveScreenshot(png.string()));
-  screen.EndFrame();
+  const std::filesystem::path png = test::SaveSheet(screen, "pig_poses");
+  ASSERT_FALSE(png.empty());
   EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }
 

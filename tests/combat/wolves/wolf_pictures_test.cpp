@@ -36,10 +36,8 @@ TEST(WolfPictures, EveryWolfFrameHatAndHeadOnOnePicture) {
                     {"sprite_hat_drops", 15, 0.33f}, {"sprite_dead_head", 1, 0.66f}, {"sprite_rig_basket", 1, 0.5f},
                     {"sprite_pogo", 1, 0.5f}, {"wolf_parts", 4, 1}},
                    pen);
-  const std::filesystem::path png = PictureFolder() / "wolf_frames.png";
-  std::filesystem::remove(png);
-  ASSERT_TRUE(screen.SaveScreenshot(png.string()));
-  screen.EndFrame();
+  const std::filesystem::path png = test::SaveSheet(screen, "wolf_frames");
+  ASSERT_FALSE(png.empty());
   EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }
 
