@@ -25,12 +25,7 @@ inline BallMode* EnterBallGame(sim::GameSim& sim, const BuildSettings& build = {
   ConfigInstance()->mode = kModeWolfball;
   eng::GotoScene(kRoomVolleyBall);
   sim.Step();
-  // The view settles from the menus' zoom, so the ceiling stays put.
-  for (int i = 0; i < 30; ++i) {
-    const Camera* camera = sim.First<Camera>();
-    if (!camera || camera->zoom == camera->zoomTarget) break;
-    sim.Step();
-  }
+  booted::SettleCamera(sim);  // so the ceiling stays put
   BallMode* mode = sim.First<BallMode>();
   if (!mode) ADD_FAILURE() << "no match controller in the ball scene";
   return mode;
