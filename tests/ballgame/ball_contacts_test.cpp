@@ -53,14 +53,14 @@ TEST_F(BallContacts, AStrikeSendsTheBallByHowCleanlyItMeetsIt) {
   };
   for (const StrikeCase& c : cases) {
     Ball& ball = BallArriving(640, c.ballY, c.speed, c.direction);
-    PlayerStrike& strike = StrikeAt(640 + c.strikeDx, c.ballY + c.strikeDy, c.facing, c.upward);
+    const eng::Ref<PlayerStrike> strike = StrikeAt(640 + c.strikeDx, c.ballY + c.strikeDy, c.facing, c.upward);
     ball.bounces = 4;
     sim.Step();
     EXPECT_NEAR(ball.speed, c.expectSpeed, 0.01) << c.name;
     EXPECT_NEAR(NormalizedAngle(ball.direction), c.expectDirection, 0.01) << c.name;
     EXPECT_EQ(ball.bounces, 0) << c.name;
     EXPECT_EQ(ball.ignore, Ball::kIgnoreAfterHit) << c.name;
-    EXPECT_TRUE(strike.Destroyed()) << c.name;
+    EXPECT_EQ(strike.get(), nullptr) << c.name;
     ball.Destroy();
   }
 }
@@ -71,10 +71,10 @@ TEST_F(BallContacts, AStruckBallLetsStrikesPassForTenFrames) {
   sim.Step();
   ball.speed = 0;
   ball.x = 640;
-  PlayerStrike& second = StrikeAt(600, 300, 1, false);
+  const eng::Ref<PlayerStrike> second = StrikeAt(600, 300, 1, false);
   sim.Step();
   EXPECT_EQ(ball.speed, 0);
-  EXPECT_FALSE(second.Destroyed());
+  EXPECT_NE(second.get(), nullptr);
 }
 
 TEST_F(BallContacts, OneStrikeMeetsOneBall) {
