@@ -1,5 +1,6 @@
 #include "flow/game_flow.h"
 
+#include "ballgame/ball_mode.h"
 #include "combat/pig/player.h"
 #include "core/debug/debug_log.h"
 #include "core/effects/effects.h"
@@ -68,8 +69,8 @@ void GameStart(const std::string& mode) {
   } else if (mode == kModeTimeAttack) {
     StartScriptedRun(*config, false);
   } else if (mode == kModeWolfball) {
-    // The ball game builds its match here.
     config->game = kGameWolfball;
+    eng::Create<BallMode>(0, 0);
   }
 }
 

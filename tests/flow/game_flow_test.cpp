@@ -135,15 +135,14 @@ TEST(GameOver, BooksTheDeathOrTheClearedRunOnceAndOpensOneScreen) {
   }
 }
 
-// Leaving the fight scene banks what no game over has banked: by pause and state.
+// Leaving the fight scene banks what no game over has banked, once (the plain running and
+// paused cases are the controller's tests).
 TEST(SceneEnd, BanksTheUnbankedKillsOfALivingPigPausedOrNot) {
   const struct {
     const char* name;
     bool pause, dieFirst, revive;
     double banked;
   } rows[] = {
-      {"running", false, false, false, 6},
-      {"paused", true, false, false, 6},
       {"over", false, true, false, 6},
       {"revived and paused", true, true, true, 6 + 4},
   };
