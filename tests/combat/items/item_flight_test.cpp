@@ -43,6 +43,7 @@ TEST_F(ItemFight, AWolfsAxeTurnsCatchablePastThePigThenIgnorableThenLeaves) {
     const eng::Ref<ProjectileAxe> ref(axe);
     const double dodgedBefore = RunStatValue("stat_projectiles_dodged");
     bool wasCatchable = false;
+    double lastX = axe.x;
     int frames = 0;
     while (ref.get() && frames++ < 400) {
       sim->Step();
@@ -52,12 +53,14 @@ TEST_F(ItemFight, AWolfsAxeTurnsCatchablePastThePigThenIgnorableThenLeaves) {
       const State expected = past > 96 ? State::Ignorable : past > 8 ? State::Catchable : State::Dangerous;
       ASSERT_EQ(StateOf(axe), expected) << "side " << side << ", " << past << " px past the pig";
       wasCatchable = wasCatchable || axe.catchable;
+      lastX = axe.x;
     }
     EXPECT_TRUE(wasCatchable);
     EXPECT_EQ(RunStatValue("stat_projectiles_dodged"), dodgedBefore + 1) << "counted once as dodged";
     const eng::View& view = eng::SceneView();
     const double edge = side == 1 ? view.x + view.w : view.x;
-    EXPECT_NEAR((axe.xprevious - edge) * side, 96, 7) << "removed 96 px beyond the view";
+    EXPECT_GT((lastX - edge) * side, 96) << "removed once 96 px beyond the view";
+    EXPECT_LE((lastX - edge) * side - 7, 96) << "and not a frame later";
   }
 }
 
