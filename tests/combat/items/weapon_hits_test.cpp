@@ -45,12 +45,12 @@ TEST_F(WeaponFight, OneSwingHitsAWolfOnceThoughWeaponAndTrailBothTouchIt) {
   EnemyWolf& wolf = ToughWolf(60);
   sim->Step();
   const double hp = wolf.hp;
+  const eng::Ref<PogoStick> ref(weapon);
   Tap(eng::key::Right);
   sim->Step();
   EXPECT_EQ(wolf.hp, hp - 8) << "one weapon hit";
   EXPECT_EQ(wolf.strikeCounter, 1);
-  EXPECT_EQ(weapon.uses, 0);
-  EXPECT_TRUE(weapon.Destroyed()) << "broken at the end of the frame after the hit";
+  EXPECT_FALSE(ref.get()) << "broken at the end of the frame after the hit";
 }
 
 TEST_F(WeaponFight, TwoWolvesTouchedBeforeTheBreakAreBothHit) {
@@ -65,6 +65,7 @@ TEST_F(WeaponFight, TwoWolvesTouchedBeforeTheBreakAreBothHit) {
   WeaponHitsEnemy(weapon, second);
   WeaponHitsEnemy(weapon, first);
   EXPECT_EQ(first.hp, 92) << "once";
+  EXPECT_EQ(weapon.uses, -1) << "a wolf hit used up each time";
   EXPECT_EQ(second.hp, 92);
   EXPECT_TRUE(first.kb) << "knocked back";
 }
@@ -89,11 +90,12 @@ TEST_F(WeaponFight, ABrokenWeaponsHeadFliesUpCatchableAndItsHandleStaysInHand) {
     Player& pig = Pig();
     pig.strikeDir = 1;
     PogoStick& weapon = HoldWeapon("sprite_pogo");
+    const eng::Ref<PogoStick> ref(weapon);
     ProjectileShouldBreak(weapon);
     sim->Step();
-    EXPECT_FALSE(weapon.Destroyed()) << "not yet";
+    EXPECT_TRUE(ref.get()) << "not yet";
     sim->Step();
-    EXPECT_TRUE(weapon.Destroyed());
+    EXPECT_FALSE(ref.get());
     ProjectileAxe* head = nullptr;
     sim->world().ForEach<ProjectileAxe>([&](ProjectileAxe& item) {
       if (item.sprite == SpriteIfAny("pogo_head")) head = &item;
