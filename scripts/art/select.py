@@ -1,6 +1,5 @@
 """The mode and level select and the outfit pickers: the four mode cards, the level border, the
-arrows, the padlock, the stat icons' badge, the exclamation mark and the outfit picker's backing
-and frame.
+arrow, the stat icons' badge, the exclamation mark and the outfit picker's backing and frame.
 
 Pictures the game tints (the level border) are drawn in white. Run from the repository root:
 python3 scripts/art/select.py
@@ -87,17 +86,6 @@ def arrow(fill=WHITE):
     return [poly([(14, 22), (34, 22), (34, 10), (54, 32), (34, 54), (34, 42), (14, 42)], fill, line=4)]
 
 
-def chevron(fill=GOLD):
-    return [poly([(20, 10), (50, 32), (20, 54), (14, 46), (32, 32), (14, 18)], fill, line=4)]
-
-
-def padlock():
-    return [path("M20 30 L20 22 Q20 8 32 8 Q44 8 44 22 L44 30", line=11),
-            path("M20 30 L20 22 Q20 8 32 8 Q44 8 44 22 L44 30", line=5, colour="#B9BEC8"),
-            path(rounded(12, 28, 52, 58, 7), fill=GOLD, line=4),
-            circle((32, 40), 4.5, OUTLINE, line=0), path("M32 42 L32 50", line=4)]
-
-
 def icon_badge():
     return [circle((40, 40), 34, "#3A3550", extra='fill-opacity="0.85"'), circle((40, 40), 28, "none", line=2,
                                                                                     extra='stroke-opacity="0.4"')]
@@ -124,8 +112,6 @@ if __name__ == "__main__":
         write(art + name + ".svg", strip([make()], 192, 300, "A mode card of the mode select."))
     write(art + "level_border.svg", strip([level_border()], 200, 104, "A level card's border, tinted by the game."))
     write(art + "button_arrow.svg", strip([arrow()], 64, 64, "An arrow beside the play prompt and the level card."))
-    write(art + "selector_arrow.svg", strip([chevron()], 64, 64, "A picker's arrow, pointing to the next option."))
-    write(art + "lock.svg", strip([padlock()], 64, 64, "The padlock of locked outfits and levels."))
     write(art + "lock_icon_bg.svg", strip([icon_badge()], 80, 80, "The badge behind a lock's stat icon."))
     write(art + "exclamation.svg", strip([exclamation()], 64, 64, "The mark over an outfit only a video opens."))
     write(art + "skin_item_bg.svg", strip([item_backing()], 192, 96, "The outfit picker's backing."))

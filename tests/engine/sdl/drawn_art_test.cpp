@@ -89,7 +89,7 @@ const std::vector<Group>& Groups() {
     }
     all.push_back({"select",
                    {"card_classic", "card_sudden_death", "card_hundred_wolves", "card_ball_game",
-                    "sprite_level_border", "sprite_button_arrow", "selector_arrow", "sprite_lock",
+                    "sprite_level_border", "sprite_button_arrow",
                     "sprite_lock_icon_bg", "sprite_exclamation", "sprite_skin_item_bg", "sprite_skin_item_fg"},
                    0,
                    {},
