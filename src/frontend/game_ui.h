@@ -4,10 +4,8 @@
 #include "core/state_hash.h"
 #include "engine/game_api.h"
 
-class MobileButton;
-
 // The fight's HUD: the pig's face and bacon bits, the kill count with its wolf head, the best
-// score to beat, and on touch editions the pause button. Drawn on the screen layer.
+// score to beat. Drawn on the screen layer.
 class GameUI : public eng::Instance, public HashedState {
  public:
   static constexpr int kTimerFlash = 0;  // a hit on the pig flashes the face
@@ -23,7 +21,6 @@ class GameUI : public eng::Instance, public HashedState {
   bool scoreReached = false;  // this fight's kills reached the best; the star stays
   bool compareScore = true;   // timed runs keep a best time, not kills
   bool drawHealth = true;     // the game-over screen turns the HUD off
-  eng::Ref<MobileButton> button;
 
   void OnCreate() override;
   void OnTimer(int index) override;
@@ -36,7 +33,6 @@ class GameUI : public eng::Instance, public HashedState {
   int FaceFrame() const;
 
  private:
-  void PlaceButton();
   void DrawKillCounter(double width);
   void DrawBest(double width);
   void DrawHealth();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/game_api.h"
-#include "frontend/mobile_button.h"
 
 // Props of the menu screens that InterfaceClear removes.
 class Logo : public eng::Instance {};
@@ -11,4 +10,8 @@ class PlayerLockInfo : public eng::Instance {
  public:
   // Takes its caption again one frame after a language load.
   static constexpr int kTimerCaption = 0;
+};
+class MobileButton : public eng::Instance {
+ public:
+  std::string mid;
 };

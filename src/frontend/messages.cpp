@@ -4,13 +4,26 @@
 
 #include "core/helpers/helpers_text.h"
 #include "core/startup/config.h"
-#include "frontend/text_outline.h"
+#include "engine/math.h"
 
 namespace {
 constexpr double kGrow = 0.1, kFullScale = 0.8, kFade = 0.05, kOutline = 2, kFirstLineSmaller = 0.3,
                  kSmallest = 0.1, kSecondLine = 64;
 constexpr eng::Color kOutlineGrey{64, 64, 64};
 constexpr double kFront = -10000;
+constexpr int kOutlineCopies = 8;
+
+// Eight copies in the outline colour around the text, then the text in white.
+void DrawOutlined(double x, double y, const std::string& text, double scale, double alpha) {
+  eng::DrawSetAlpha(alpha);
+  eng::DrawSetColor(kOutlineGrey);
+  for (int i = 0; i < kOutlineCopies; ++i) {
+    const double a = i * 360.0 / kOutlineCopies;
+    eng::DrawTextTransformed(x + eng::LengthDirX(kOutline, a), y + eng::LengthDirY(kOutline, a), text, scale, scale, 0);
+  }
+  eng::DrawSetColor(eng::kWhite);
+  eng::DrawTextTransformed(x, y, text, scale, scale, 0);
+}
 }  // namespace
 
 PopMessage::PopMessage() { depth = kFront; }
@@ -27,12 +40,10 @@ void PopMessage::OnDraw() {
   eng::DrawSetHAlign(eng::HAlign::Center);
   eng::DrawSetVAlign(eng::VAlign::Middle);
   if (isach) {
-    DrawTextOutlineTransformed(x, y, LineBreaks(text), kOutline, kOutlineGrey, eng::kWhite,
-                               std::max(kSmallest, scale - kFirstLineSmaller), 0, alpha);
-    DrawTextOutlineTransformed(x, y + kSecondLine * scale, LineBreaks(text2), kOutline, kOutlineGrey, eng::kWhite, scale,
-                               0, alpha);
+    DrawOutlined(x, y, LineBreaks(text), std::max(kSmallest, scale - kFirstLineSmaller), alpha);
+    DrawOutlined(x, y + kSecondLine * scale, LineBreaks(text2), scale, alpha);
   } else {
-    DrawTextOutlineTransformed(x, y, LineBreaks(text), kOutline, kOutlineGrey, eng::kWhite, scale, 0, alpha);
+    DrawOutlined(x, y, LineBreaks(text), scale, alpha);
   }
   eng::DrawSetAlpha(1);
   eng::DrawSetHAlign(eng::HAlign::Left);
