@@ -24,6 +24,8 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   static constexpr int kTimerStanceReset = 0, kTimerSafeEnd = 10;
 
   static void DeclareCollisions(eng::CollisionTable& collide);
+  // Held items are drawn at -11 (in front) or -9 (behind).
+  Player() { depth = -10; }
 
   // Identity and control (the player number, scheme and input memory are PlayerInput's).
   int MID = 0;
@@ -96,6 +98,7 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   void OnEndFrame() override;
   void OnKeyPress(int key) override;
   void OnDraw() override;
+  void OnCleanUp() override;
 
   std::optional<int> PlayerNumber() const override { return ID; }
   const PerAction<bool>* RemotePresses() const override;
