@@ -6,12 +6,15 @@
 #include "core/effects/effects.h"
 #include "core/globals.h"
 #include "core/ids.h"
+#include "core/text/translation.h"
 #include "core/startup/config.h"
 #include "core/startup/game_control.h"
 #include "flow/game_state.h"
 #include "flow/spawn_control.h"
 #include "flow/spawner.h"
+#include "frontend/chat_bubble.h"
 #include "frontend/game_ui.h"
+#include "frontend/tutorial_props.h"
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
 
@@ -25,10 +28,18 @@ Player& CreatePig() {
 
 void StartWaveFight(Config& config) {
   config.saveTimeScore = false;
-  CreatePig();
+  const eng::World& world = eng::TheWorld();
+  Player& pig = eng::Create<Player>(world.SceneWidth() / 2, world.SceneHeight() / 2);
+  if (!config.record) Chat(&pig, _s(eng::Choose<const char*>({"chat_taunt_1", "chat_taunt_2", "chat_taunt_3"})), 96);
+  PlayerSetup(pig, 0);
   eng::Create<GameUI>(0, 0);
   eng::Create<SpawnControl>(0, 0);
   BestScoreFromIni(BestScoreKey());
+  // The second hint replaces the first: one tap hint, at the right edge.
+  if (!config.showTutorial && !config.record) {
+    TutorialThumbCreate(kThumbTap, 1, 0);
+    TutorialThumbCreate(kThumbTap, -1, 0);
+  }
 }
 
 void StartScriptedRun(Config& config, bool withHud) {
