@@ -55,6 +55,15 @@ inline constexpr char kKindChainsawWolf[] = "chainsawWolf";
 inline constexpr char kKindGrannyWolf[] = "grannyWolf";
 inline constexpr char kKindRocketRider[] = "rocketRider";
 inline constexpr char kKindPogoWolf[] = "pogoWolf";
+// Kind ids of the jointed-body wolves; any other id on a jointed body gets the default axes.
+inline constexpr char kKindFootballWolf[] = "footballWolf", kKindPokeWolf[] = "pokeWolf";
+inline constexpr char kKindPoliceWolf[] = "policeWolf", kKindSwatWolf[] = "swatWolf", kKindTophatWolf[] = "tophatWolf";
+inline constexpr char kKindLadyWolf[] = "ladyWolf", kKindWoodCutter[] = "woodCutter";
+inline constexpr char kKindFisherman[] = "enemyFisherman", kKindSwingingPirate[] = "swingingPirate";
+inline constexpr char kKindPirateSword[] = "pirateSword", kKindPirateCaptain[] = "pirateCaptain";
+inline constexpr char kKindSkaterWolf[] = "skaterWolf", kKindWreckingWolf[] = "wreckingWolf";
+// Sprite-wolf kinds that the set-up changes.
+inline constexpr char kKindCharger[] = "charger", kKindAxeThrower[] = "axeThrower";
 
 // Strike codes of what hits, beside the pig's own (its poses, combat/pig/poses.h).
 namespace strike {

@@ -3,12 +3,18 @@
 #include <string>
 
 #include "combat/hits/strike_contacts.h"
+#include "combat/rig/body_parts.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/startup/config.h"
 #include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
 
-void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&PlayerStrikeHitsWolf>(); }
+void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) {
+  collide.With<&PlayerStrikeHitsWolf>();
+  collide.With<&PlayerStrikeHitsRigHead>();
+  collide.With<&PlayerStrikeHitsRigBody>();
+}
 
 void PlayerStrike::OnCreate() {
   Attack::OnCreate();
