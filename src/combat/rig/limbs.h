@@ -11,4 +11,4 @@ void MoveHandToAngle(BodyLegs& pair, int limb, double angle, double speed, int d
 
 // A limb pair's targeted move has ended: the name is recorded on the body, a finished windup
 // starts the swing, a finished swing clears the hitboxes and sends the body thinking.
-void MoveEnded(BodyLegs& pair, const std::string& name);
+void MoveEnded(BodyLegs& pair, std::string name);

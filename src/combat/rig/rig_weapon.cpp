@@ -139,7 +139,7 @@ void RigAttack(RigBody& body) {
   StartMove(*hands, w->swing.attack);
 }
 
-void MoveEnded(BodyLegs& pair, const std::string& name) {
+void MoveEnded(BodyLegs& pair, std::string name) {  // a copy: it is often the pair's own `mid`
   pair.mid = handmove::kNone;
   RigBody* body = pair.Body();
   if (!body) return;

@@ -5,6 +5,7 @@
 
 #include "../pig/pig_fight.h"
 #include "combat/rig/body_parts.h"
+#include "combat/rig/poses.h"
 #include "combat/rig/rig_weapon.h"
 #include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_setup.h"
