@@ -74,45 +74,35 @@ RigWeapon* FrontWeapon(BodyCore& body) {
 
 }  // namespace
 
-void GrannyWolfMove(BodyCore& body) {
-  if (CommonStep(body)) return;
-  const Player* target = body.pig.get();
-  if (body.act == act::kThink) {
-    SwitchToAct(body, target && target->dead ? act::kDance : act::kMove);
-  } else if (body.act == act::kMove) {
-    if (target) WalkUp(body, *target);
-  } else if (body.act == act::kReady) {
-    ReadyStrike(body);
-  }
-}
+namespace {
 
-void VimsyMove(BodyCore& body) {
+// The walker's steps: think, walk up to `pig` and strike in reach.
+void WalkAndStrike(BodyCore& body, const Player* pig) {
   if (CommonStep(body)) return;
-  const Player* pig = eng::First<Player>();
   if (body.act == act::kThink) {
-    if (!RigHasWeapon(body)) RigTakeWeapon(body, SpriteIfAny("sprite_weapon_hammer"));
     SwitchToAct(body, pig && pig->dead ? act::kDance : act::kMove);
   } else if (body.act == act::kMove) {
     if (pig) WalkUp(body, *pig);
   } else if (body.act == act::kReady) {
     ReadyStrike(body);
   }
+}
+
+}  // namespace
+
+void GrannyWolfMove(BodyCore& body) { WalkAndStrike(body, body.pig.get()); }
+
+void VimsyMove(BodyCore& body) {
+  if (body.act == act::kThink && !RigHasWeapon(body)) RigTakeWeapon(body, SpriteIfAny("sprite_weapon_hammer"));
+  WalkAndStrike(body, eng::First<Player>());
 }
 
 void SkaterMove(BodyCore& body) {
-  if (CommonStep(body)) return;
-  const Player* pig = eng::First<Player>();
-  if (body.act == act::kThink) {
-    SwitchToAct(body, pig && pig->dead ? act::kDance : act::kMove);
-  } else if (body.act == act::kMove) {
-    if (!FrontWeapon(body)) {
-      RigTakeWeapon(body, SpriteIfAny("sprite_skater_hat"));
-      if (BodyHead* head = body.rig.head.get()) head->hat = -1;
-    }
-    if (pig) WalkUp(body, *pig);
-  } else if (body.act == act::kReady) {
-    ReadyStrike(body);
+  if (body.act == act::kMove && !FrontWeapon(body)) {
+    RigTakeWeapon(body, SpriteIfAny("sprite_skater_hat"));
+    if (BodyHead* head = body.rig.head.get()) head->hat = -1;
   }
+  WalkAndStrike(body, eng::First<Player>());
 }
 
 namespace {

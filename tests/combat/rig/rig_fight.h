@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "../pig/pig_fight.h"
+#include "../wolves/wolf_fight.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/poses.h"
 #include "combat/rig/rig_weapon.h"
@@ -15,7 +15,7 @@
 namespace rigtest {
 
 // A fight with the pig standing still and rig wolves made the way the spawners make them.
-class RigFight : public pigtest::PigFight {
+class RigFight : public wolftest::WolfFight {
  public:
   // A wolf of the kind, dressed at once as Spawn does.
   BodyCore& Rig(const std::string& kind, double x) {
@@ -35,22 +35,6 @@ class RigFight : public pigtest::PigFight {
   BodyLegs& Legs(BodyCore& body) { return *body.rig.legs.get(); }
   BodyHead& Head(BodyCore& body) { return *body.rig.head.get(); }
   RigWeapon* Front(BodyCore& body) { return Hands(body).weapon2.get(); }
-
-  // Steps until `done` holds; the frames it took, or -1 within `limit`.
-  template <class F>
-  int StepUntil(F&& done, int limit = 600) {
-    for (int n = 0; n < limit; ++n) {
-      if (done()) return n;
-      sim->Step();
-    }
-    return done() ? limit : -1;
-  }
-
-  // The pig stands and cannot be hurt, so the wolves' numbers alone show.
-  void ToughPig() {
-    Pig().maxHp = 100000;
-    Pig().hp = 100000;
-  }
 
   // Splats of blood lying on the ground now.
   int Splats() {
