@@ -1,6 +1,6 @@
 #include "combat/hits/blow.h"
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "combat/pig/player.h"
 #include "combat/pig/player_strike.h"
 #include "combat/wolves/enemy_strike.h"
@@ -25,6 +25,7 @@ Blow BlowFrom(const Attack& attack) {
   blow.dmg = attack.dmg;
   blow.dir = attack.dir;
   blow.severedHead = eng::IsA<EnemyHead>(attack);
+  if (const auto* custom = dynamic_cast<const ProjectileCustom*>(&attack)) blow.kickedBy = custom->lastOwner;
   return blow;
 }
 

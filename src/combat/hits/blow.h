@@ -17,6 +17,7 @@ struct Blow {
   eng::SpriteId sheet = eng::kNoSprite;  // the hitter's picture (hat drops show theirs)
   int frame = 0;                         // and the frame it shows (the wig is hat 9)
   bool severedHead = false;
+  eng::Ref<eng::Instance> kickedBy;  // the wolf a kicked ball came from
   eng::Ref<Player> striker;  // the pig whose strike it is, when it is one
 };
 

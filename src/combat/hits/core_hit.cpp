@@ -156,6 +156,10 @@ void Kill(BodyCore& body, const Blow& blow, int side) {
   const bool hatKill = blow.code == strike::kFlyingItem && blow.sheet != eng::kNoSprite &&
                        blow.sheet == SpriteIfAny("sprite_hat_drops");
   if (hatKill && blow.frame == kWigHat) Achieve("a_wig_kill");
+  // Killed by its own poke ball, kicked back.
+  if (blow.sheet != eng::kNoSprite && blow.sheet == SpriteIfAny("sprite_rig_pokeball") && blow.kickedBy.get() == &body) {
+    Achieve("a_pokeball");
+  }
   if (body.vSpeed >= 0) body.vSpeed = -5;
   body.vSpeed -= Whole(2);
   body.y += body.vSpeed;

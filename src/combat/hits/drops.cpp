@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
+#include "combat/items/item_pictures.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/rig_weapon.h"
 #include "combat/wolves/body_core.h"
@@ -43,7 +45,7 @@ double DropSpotX(const Enemy& wolf, int side, double near) {
 }
 
 namespace {
-void ShedHat(int hat, double x, double y) {
+ProjectileAxe& ShedHat(int hat, double x, double y) {
   ProjectileAxe& item = ShedItem<ProjectileAxe>(x, y, kHatSpeed);
   item.throwable = true;
   item.bounce = true;
@@ -53,6 +55,7 @@ void ShedHat(int hat, double x, double y) {
     item.SetSprite(SpriteIfAny("sprite_hat_drops"));
     item.frame = hat;
   }
+  return item;
 }
 
 // A rig wolf wears its hat on its head part; armour or its kind may keep it on.
@@ -61,7 +64,7 @@ bool DropRigHat(BodyCore& body) {
   BodyHead* head = body.rig.head.get();
   if (body.beheaded || !head || head->hat == -1) return true;
   body.hat = head->hat;
-  ShedHat(head->hat, DropSpotX(body, SideTowardWolf(body)), head->y - kAboveHead);
+  ShedHat(head->hat, DropSpotX(body, SideTowardWolf(body)), head->y - kAboveHead).lastOwner = eng::Ref<eng::Instance>(body);
   head->hat = -1;
   return true;
 }
@@ -99,35 +102,42 @@ void PopStuckItem(EnemyWolf& wolf, int side) {
   if (wolf.stuckProjectile == eng::kNoSprite) return;
   ProjectileAxe& item = ShedItem<ProjectileAxe>(DropSpotX(wolf, side), StuckItemHeight(wolf),
                                                 wolf.dead ? kStuckSpeedDead : kStuckSpeed);
-  item.SetSprite(wolf.stuckProjectile);
+  item.SetSprite(ProjectileUnstuckSprite(wolf.stuckProjectile));
   wolf.stuckProjectile = eng::kNoSprite;
 }
+
+namespace {
+// A rig wolf's head part gives its hat and hair to the severed head.
+void GiveHeadWear(EnemyWolf& wolf, EnemyHead& head, bool takeOff) {
+  auto* body = dynamic_cast<BodyCore*>(&wolf);
+  BodyHead* part = body ? body->rig.head.get() : nullptr;
+  if (!part) return;
+  head.hat = part->hat;
+  head.hair = part->hair;
+  if (!takeOff) return;
+  part->hat = -1;
+  part->hair = -1;
+}
+}  // namespace
 
 void EnemyPopHead(EnemyWolf& wolf, double direction) {
   const bool up = direction == 90;
   const double offset = up ? 48 : 32;
-  int hat = -1;
-  if (auto* body = dynamic_cast<BodyCore*>(&wolf)) {
-    if (BodyHead* part = body->rig.head.get()) {
-      hat = part->hat;
-      part->hat = -1;
-      part->hair = -1;
-    }
-  }
   wolf.beheaded = true;
   EnemyHead& head = eng::Create<EnemyHead>(wolf.x, wolf.y - offset);
-  head.hat = hat;
+  GiveHeadWear(wolf, head, true);
   head.direction = direction;
   head.speed = up ? 14 : 12;
   head.bounce = true;
   head.kickable = true;
-  head.grav = kShedItemGravity;
   RunStatIncrease("stat_heads_knocked");
 }
 
 void EnemyExplode(EnemyWolf& wolf) {
   if (FamilySafe()) return;
-  ShedItem<EnemyHead>(DropSpotX(wolf, SideTowardWolf(wolf)), wolf.y, kExplodedHeadSpeed).kickable = true;
+  EnemyHead& head = ShedItem<EnemyHead>(DropSpotX(wolf, SideTowardWolf(wolf)), wolf.y, kExplodedHeadSpeed);
+  head.kickable = true;
+  GiveHeadWear(wolf, head, false);
   using Drift = PieceRow::Drift;
   static constexpr PieceRow kPieces[] = {
       {1, 0.5, 7, Drift::None},  {1, 0.51, 5, Drift::None}, {1, 0.5, -7, Drift::None},

@@ -3,6 +3,9 @@
 #include <string>
 
 #include "combat/hits/strike_contacts.h"
+#include "combat/items/item.h"
+#include "combat/pig/catching.h"
+#include "combat/pig/player.h"
 #include "combat/rig/body_parts.h"
 #include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
@@ -14,6 +17,11 @@ void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) {
   collide.With<&PlayerStrikeHitsWolf>();
   collide.With<&PlayerStrikeHitsRigHead>();
   collide.With<&PlayerStrikeHitsRigBody>();
+  collide.With<&PlayerStrike::TouchItem>();
+}
+
+void PlayerStrike::TouchItem(Item& item) {
+  if (!Destroyed() && !item.Destroyed()) PlayerHitsProjectile(player.get(), *this, item);
 }
 
 void PlayerStrike::OnCreate() {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "combat/pig/player.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/limbs.h"
@@ -185,8 +185,10 @@ void Kick(BodyCore& body) {
   body.attackCount += 1;
   if (ball) {
     eng::Create<Pow>(ball->x, ball->y);
-    ProjectileAxe& flying = eng::Create<ProjectileAxe>(ball->x, ball->y);
+    ProjectileCustom& flying = eng::Create<ProjectileCustom>(ball->x, ball->y);
     flying.SetSprite(ball->sprite);
+    flying.owner = eng::Ref<eng::Instance>(body);
+    flying.lastOwner = eng::Ref<eng::Instance>(body);
     flying.catchable = false;
     flying.enemyThrow = true;
     flying.bounce = true;

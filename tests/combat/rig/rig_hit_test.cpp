@@ -9,7 +9,7 @@
 #include "combat/hits/core_hit.h"
 #include "combat/hits/strike_contacts.h"
 #include "combat/hits/take_hit.h"
-#include "combat/items/item.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player_strike.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/startup/config.h"

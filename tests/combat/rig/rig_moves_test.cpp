@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "core/helpers/sprite_lookup.h"
 #include "rig_fight.h"
 
@@ -81,7 +81,7 @@ TEST_F(RigFight, TheFootballerKicksFrom400HopsBackAndRunsOffForAnotherBall) {
   EXPECT_EQ(Front(body), nullptr);
   EXPECT_TRUE(body.kb);
   EXPECT_DOUBLE_EQ(body.kbAngle, 10);
-  ProjectileAxe* kicked = sim->First<ProjectileAxe>();
+  ProjectileCustom* kicked = sim->First<ProjectileCustom>();
   ASSERT_NE(kicked, nullptr);
   EXPECT_EQ(kicked->sprite, ball);
   EXPECT_DOUBLE_EQ(kicked->direction, 28);
