@@ -52,7 +52,7 @@ const std::vector<RigKind>& Kinds() {
        {.shirt = 7, .pants = 5, .hat = 9, .hair = 1, .hands = 6, .legs = 5}},
       {kKindWoodCutter, 6, 5, {}, {}, 0.9, {}, A::Take, {"sprite_rig_axe"}, {}, {},
        {.shirt = 4, .pants = 0, .hat = -1, .hair = 0, .legs = 1}},
-      {kKindFisherman, {}, 6, {}, {}, {}, {}, A::Take, {"sprite_weapon_fish"}, {}, {},
+      {kKindEnemyFisherman, {}, 6, {}, {}, {}, {}, A::Take, {"sprite_weapon_fish"}, {}, {},
        {.shirt = 10, .pants = 7, .hat = 14, .hands = 0, .legs = 0, .headDepth = -1, .dropsHat = false, .hatWiggle = false}},
       {kKindSwingingPirate, {}, 6, {}, {}, {}, {}, A::Take, {"sprite_weapon_pirate_sword"}, {}, {},
        {.shirt = 10, .pants = 7, .hat = 14, .hands = 0, .legs = 0, .headDepth = -1, .dropsHat = false, .hatWiggle = false}},
