@@ -34,6 +34,17 @@ void DrawTextTransformed(double x, double y, const std::string& text, double xsc
   Text(x, y, text, style);
 }
 
+void DrawTextExtTransformed(double x, double y, const std::string& text, double separation, double wrapWidth,
+                            double xscale, double yscale, double angle) {
+  TextDraw style = State().TextStyle();
+  style.separation = F(separation);
+  style.wrapWidth = F(wrapWidth);
+  style.xscale = F(xscale);
+  style.yscale = F(yscale);
+  style.angle = F(angle);
+  Text(x, y, text, style);
+}
+
 TextSize MeasureText(const std::string& text) { return Out().MeasureText(State().TextStyle(), text); }
 
 void DrawRect(double x1, double y1, double x2, double y2) {

@@ -16,6 +16,8 @@ void DrawText(double x, double y, const std::string& text);
 // separation: line height in font pixels (-1 the font's own); wrapWidth -1 never wraps.
 void DrawTextExt(double x, double y, const std::string& text, double separation, double wrapWidth);
 void DrawTextTransformed(double x, double y, const std::string& text, double xscale, double yscale, double angle);
+void DrawTextExtTransformed(double x, double y, const std::string& text, double separation, double wrapWidth,
+                            double xscale, double yscale, double angle);
 TextSize MeasureText(const std::string& text);
 
 void DrawRect(double x1, double y1, double x2, double y2);  // filled, in the draw colour and alpha

@@ -22,6 +22,7 @@
 #include "frontend/ads.h"
 #include "frontend/interface_props.h"
 #include "frontend/loading_axes.h"
+#include "frontend/logo.h"
 #include "frontend/menus.h"
 #include "frontend/player_config.h"
 #include "frontend/skins.h"
