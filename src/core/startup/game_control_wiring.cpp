@@ -24,7 +24,7 @@
 #include "frontend/loading_axes.h"
 #include "frontend/logo.h"
 #include "frontend/menus.h"
-#include "frontend/player_config.h"
+#include "frontend/widgets.h"
 #include "frontend/skins.h"
 #include "frontend/updates_button.h"
 #include "frontend/user_content.h"
