@@ -1,4 +1,5 @@
 // The table of the ball game's settings and player-setup screens.
+#include "ballgame/ball_match.h"
 #include "core/debug/debug_log.h"
 #include "core/input/player_controls.h"
 #include "frontend/ads.h"
@@ -24,14 +25,13 @@ void Controls(const MenuAction& action, int slot) {
 
 }  // namespace
 
-// The ball match and its settings are not built yet: the start and settings rows log.
 const MenuRows& BallMenuRows() {
   static const MenuRows table{
       {
           {"start",
            [](const MenuAction&) {
              ZuvoEvent("wolfieBallStart");
-             Log("StartWolfieBall");
+             StartWolfieBall();
            }},
           {"playerSetup", [](const MenuAction& a) { MenuSwitchTo(a.screen, MenuKind::PlayerSetupMenu); }},
           {"p1controls", [](const MenuAction& a) { Controls(a, 0); }},
@@ -39,6 +39,6 @@ const MenuRows& BallMenuRows() {
           {"skinSelect", [](const MenuAction& a) { Log("ball skinSelect: slot " + LogValueText(a.item.value)); }},
           {"quit", [](const MenuAction&) { MenuGoBack(); }},
       },
-      [](const MenuAction& a) { Log("BallConfigChange: " + a.item.mid); }};
+      [](const MenuAction& a) { BallConfigChange(a.item.mid, a.item.actopt); }};
   return table;
 }

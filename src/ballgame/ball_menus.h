@@ -1,7 +1,11 @@
 #pragma once
-// Holds only what the menu framework needs so far: the kinds of the ball game's screens.
 #include "frontend/menus.h"
 
+// The settings shown before a match: every shown setting is applied (a stored value that no
+// option matches becomes the option shown) and saved.
+void BallModeMenuOpen();
+
+// The kinds of the ball game's screens.
 class BallModeMenu : public Menu {
  public:
   MenuKind Kind() const override { return MenuKind::BallModeMenu; }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "ballgame/ball_menus.h"
 #include "core/globals.h"
 #include "core/settings/settings_file.h"
 #include "core/settings/settings_values.h"
@@ -108,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return Cfg().showTutorial; }},
         RowCase{"ballControls", MenuKind::PlayerSetupMenu, "p1controls", {"ARROWS", "WASD"}, 1, kRoomStart, "",
                 [] { return Cfg().schemes[0] == 2; }},
-        RowCase{"ballOtherRow", MenuKind::PlayerSetupMenu, "gravity", {}, 1, kRoomStart, "BallConfigChange: gravity",
-                Nothing},
+        RowCase{"ballPlayerSetup", MenuKind::PlayerSetupMenu, "playerSetup", {}, 1, kRoomStart, "",
+                [] { return eng::Exists<PlayerSetupMenu>(); }},
         RowCase{"boardTab", MenuKind::ScoreTopMenu, "totalkills", {}, 1, kRoomStart, "LoadLeaderboard: lead_total_kills",
                 [] { return Cfg().leadTable == "lead_total_kills"; }},
         RowCase{"noTableNoMove", MenuKind::StatsMenu, "music", {"0", "1"}, 1, kRoomStart, "",
