@@ -73,7 +73,8 @@ def axe(c, scale, angle):
 
 
 def back_arrow():
-    return [poly([(4, 16), (16, 4), (16, 11), (28, 11), (28, 21), (16, 21), (16, 28)], WHITE, line=3)]
+    # Points right: the back item draws it mirrored, before its text.
+    return [poly([(28, 16), (16, 4), (16, 11), (4, 11), (4, 21), (16, 21), (16, 28)], WHITE, line=3)]
 
 
 def selector_arrow():
@@ -157,7 +158,7 @@ def spinner():
 
 if __name__ == "__main__":
     art = "assets/art/"
-    write(art + "back_arrow.svg", strip([back_arrow()], 32, 32, "The back item's arrow, pointing left."))
+    write(art + "back_arrow.svg", strip([back_arrow()], 32, 32, "The back item's arrow (drawn mirrored, pointing left)."))
     write(art + "selector_arrow.svg", strip([selector_arrow()], 64, 64, "A picture selector's arrow, pointing right."))
     write(art + "sprite_lock.svg", strip([padlock()], 64, 64, "The padlock of locked choices."))
     write(art + "video_icon.svg", strip([video_icon()], 64, 64, "Watch a video to unlock."))
