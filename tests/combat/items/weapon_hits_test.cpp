@@ -8,7 +8,9 @@
 #include "combat/items/item_hits.h"
 #include "combat/items/item_pictures.h"
 #include "combat/pig/poses.h"
+#include "core/ids.h"
 #include "core/settings/settings_file.h"
+#include "core/startup/config.h"
 #include "item_fight.h"
 #include "progress/fight_stats.h"
 
@@ -263,6 +265,22 @@ TEST_F(WeaponFight, AnyItemHurtsAHuggingWolfOnThePigButAPlainWolfOnlyFromSafeOrC
   ProjectileHitsEnemy(other, wolf);
   EXPECT_EQ(wolf.hp, hp) << "a dangerous axe passes a wolf by";
   EXPECT_FALSE(other.Destroyed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponFight, InTheBallGameABattedItemIsNotSafe) {
+  ConfigInstance()->game = kGameWolfball;
+  Player& pig = Pig();
+  PogoStick& weapon = HoldWeapon("sprite_pogo");
+  weapon.damageEnemy = true;
+  ProjectileAxe& axe = eng::Create<ProjectileAxe>(pig.x + 40 * pig.dir, pig.y - 40);
+  EXPECT_TRUE(WeaponHitsProjectile(weapon, axe));
+  EXPECT_FALSE(axe.safe);
+  EXPECT_TRUE(axe.reflected);
+  ConfigInstance()->game = kGameClassic;
 }
 
 }  // namespace
