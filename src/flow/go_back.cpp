@@ -1,12 +1,15 @@
 #include "flow/go_back.h"
 
+#include "ballgame/ball_menus.h"
 #include "core/debug/debug_log.h"
 #include "core/globals.h"
 #include "core/ids.h"
 #include "core/startup/game_control.h"
 #include "core/startup/scenes.h"
 #include "flow/game_state.h"
+#include "frontend/menu_screens.h"
 #include "frontend/menus.h"
+#include "frontend/popups.h"
 #include "frontend/pause.h"
 
 BackStep GoBackDecision(const BackSituation& at) {
@@ -23,11 +26,20 @@ BackStep GoBackDecision(const BackSituation& at) {
 }
 
 namespace {
-// The popups, the exit prompt, the ball game's settings menu and the menus' own step back come
-// with the menu screens; until then no popup is ever shown and no menu steps back.
+MenuPopup* FirstShownPopup() {
+  MenuPopup* shown = nullptr;
+  eng::ForEach<MenuPopup>([&](MenuPopup& popup) {
+    if (!shown && !popup.hidden) shown = &popup;
+  });
+  return shown;
+}
+
+// Which popup is the exit prompt comes with the prompt itself.
 BackSituation Gather() {
   BackSituation at;
   at.scene = SceneName();
+  at.popupShown = FirstShownPopup() != nullptr;
+  at.ballMenu = eng::Exists<BallModeMenu>();
   at.mainMenu = eng::Exists<MainMenu>();
   at.paused = global.pause;
   at.running = GameStateIs(kStateRunning);
@@ -47,12 +59,17 @@ void GameGoBack() {
       eng::GotoScene(kRoomStart);
       return;
     case BackStep::ExitGame:
+      if (MenuPopup* popup = FirstShownPopup()) popup->Hide();
       GameExit();
       return;
     case BackStep::HidePopup:
-    case BackStep::ShowExitPrompt:
+      if (MenuPopup* popup = FirstShownPopup()) popup->Hide();
+      return;
     case BackStep::MenuBack:
-      Log("GameGoBack: no menu step yet");
+      MenuGoBack();
+      return;
+    case BackStep::ShowExitPrompt:
+      Log("GameGoBack: the exit prompt is not built yet");
       return;
   }
 }
