@@ -285,10 +285,8 @@ void VehicleKeepHitbox(Vehicle& vehicle, double hx, double hy) {
     box->y = hy;
     return;
   }
-  if (vehicle.hitboxTimer > 0) {
-    vehicle.hitboxTimer -= 1;
-    return;
-  }
+  if (vehicle.hitboxTimer > 0) vehicle.hitboxTimer -= 1;
+  if (vehicle.hitboxTimer > 0) return;
   // A vehicle's hitbox lasts until it touches the pig or the vehicle drops it.
   EnemyStrike& box = eng::Create<EnemyStrike>(hx, hy);
   box.timer[EnemyStrike::kTimerEnd] = -1;
