@@ -14,7 +14,7 @@
 #include "flow/platform.h"
 
 namespace {
-constexpr double kRollSpeed = 6, kGravity = 0.55, kRollTurn = 5;
+constexpr double kRollSpeed = 6, kRollTurn = 5;
 constexpr double kHitboxAhead = 40, kThrowsPigUp = 8;
 constexpr double kTurnHop = -5;
 constexpr double kSplinterReach = 32;
@@ -115,14 +115,7 @@ void VehicleBarrel::OnFrame() {
     VehicleDropHitbox(*this);
   }
   angle -= kRollTurn * dir;
-  y += vSpeed;
-  x += kRollSpeed * dir;
-  if (y > groundY) {
-    y = groundY;
-    vSpeed = 0;
-  } else {
-    vSpeed += kGravity;
-  }
+  VehicleRoll(*this, kRollSpeed);
   AimHook();
   xscale = dir;
 }

@@ -6,7 +6,7 @@
 #include "core/helpers/sprite_lookup.h"
 
 namespace {
-constexpr double kRollSpeed = 6, kGravity = 0.55;
+constexpr double kRollSpeed = 6;
 constexpr double kHitboxAhead = 64;
 constexpr double kWeaponRiseSpeed = 16;
 constexpr double kOffRoomMargin = 128;  // a riderless board this far out is gone for good
@@ -44,14 +44,7 @@ void VehicleSkateboard::OnFrame() {
       return;
     }
   }
-  y += vSpeed;
-  x += kRollSpeed * dir;
-  if (y > groundY) {
-    y = groundY;
-    vSpeed = 0;
-  } else {
-    vSpeed += kGravity;
-  }
+  VehicleRoll(*this, kRollSpeed);
   AimHook();
   xscale = dir;
 }

@@ -34,6 +34,7 @@ constexpr double kCopyRiseSpeed = 13, kUppercutDropSpeed = 18;
 constexpr double kKnockedOffSpeed = 12, kKnockedOffTurn = 15;
 constexpr int kKnockedBaseSpeed = 12, kKnockedSpeedSpread = 4, kKnockedStun = 15;
 constexpr double kSparksAbove = 24;
+constexpr double kRollGravity = 0.55;
 
 bool IsItem(const eng::Instance& inst) { return eng::IsA<Item>(inst); }
 
@@ -297,4 +298,15 @@ void VehicleKeepHitbox(Vehicle& vehicle, double hx, double hy) {
 void VehicleDropHitbox(Vehicle& vehicle) {
   if (EnemyStrike* box = vehicle.hitbox.get()) box->Destroy();
   vehicle.hitbox.reset();
+}
+
+void VehicleRoll(Vehicle& vehicle, double speed) {
+  vehicle.y += vehicle.vSpeed;
+  vehicle.x += speed * vehicle.dir;
+  if (vehicle.y > vehicle.groundY) {
+    vehicle.y = vehicle.groundY;
+    vehicle.vSpeed = 0;
+  } else {
+    vehicle.vSpeed += kRollGravity;
+  }
 }

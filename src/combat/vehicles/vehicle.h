@@ -97,3 +97,5 @@ void ShieldSplode(Vehicle& shield);
 // a new one there once the count stands at 0.
 void VehicleKeepHitbox(Vehicle& vehicle, double hx, double hy);
 void VehicleDropHitbox(Vehicle& vehicle);
+// Rolls along its direction at `speed` px a frame, falling onto its ground line.
+void VehicleRoll(Vehicle& vehicle, double speed);

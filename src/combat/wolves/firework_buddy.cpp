@@ -8,11 +8,10 @@
 #include "core/effects/emitters.h"
 #include "core/globals.h"
 #include "core/helpers/sprite_lookup.h"
-#include "core/settings/settings_file.h"
 #include "engine/math.h"
 
 namespace {
-constexpr int kRidingFrame = 15, kBeheadedFrame = 14;
+constexpr int kRidingFrame = 15;
 constexpr double kSeat = 48, kSeatBack = 12;
 constexpr double kFallGravity = 0.5;
 constexpr double kLandBelowLine = 24;
@@ -38,17 +37,6 @@ void Ride(FireworkBuddy& buddy, const Firework& rocket) {
     buddy.y = ry + kSeat * c;
     buddy.angle = d + 90;
   }
-}
-
-void ShowFallingBody(FireworkBuddy& buddy, bool beheadedFrame) {
-  if (beheadedFrame && buddy.beheaded) {
-    buddy.SetSprite(SpriteIfAny("sprite_w_basic"));
-    buddy.frame = kBeheadedFrame;
-  } else {
-    buddy.SetSprite(SpriteIfAny("sprite_wolf_dead"));
-    buddy.frame = FamilySafe() ? 1 : 0;
-  }
-  buddy.frameSpeed = 0;
 }
 
 void Tumble(FireworkBuddy& buddy) {
@@ -91,12 +79,12 @@ void FireworkBuddy::OnFrame() {
   if (Destroyed() || !(dead || knockBack)) return;
   attack = false;
   if (knockBack) {
-    ShowFallingBody(*this, false);
+    ShowDeadBody(*this);
     Tumble(*this);
     if (y > gY + kLandBelowLine && !dead) LandDead(*this);
   } else {
     Tumble(*this);
-    ShowFallingBody(*this, true);
+    ShowDeadBody(*this);
   }
 }
 
