@@ -105,9 +105,13 @@ TEST_F(Hazards, TheSwingReversesAtHalfSpeedAndRiderlessMakesNoHitbox) {
   EXPECT_NE(swing.hitbox.get(), nullptr);
   UnhookFromVehicle(pirate);
   EXPECT_EQ(swing.hitbox.get(), nullptr) << "letting its rider go removes the hitbox";
-  sim->Step(70);
-  EXPECT_FALSE(swing.hitOthers);
-  EXPECT_EQ(swing.hitbox.get(), nullptr);
+  const eng::Ref<VehiclePirateSwing> kept(swing);
+  for (int frame = 0; frame < 70 && kept.get(); ++frame) {
+    sim->Step();
+    if (!kept.get()) break;
+    EXPECT_FALSE(kept->hitOthers);
+    EXPECT_EQ(kept->hitbox.get(), nullptr);
+  }
 }
 
 TEST_F(Hazards, ASwingingVehicleKnocksAnotherWolfAsideOnce) {
@@ -207,23 +211,23 @@ class Branches : public VehicleFight {
 };
 
 TEST_F(Branches, TheBranchSkewersAWolfFromBelowOnly) {
-  EnemyWolf& above = FlungUnder(-20);
+  const eng::Ref<EnemyWolf> above(FlungUnder(-20));
   sim->Step();
-  EXPECT_FALSE(above.Destroyed());
+  ASSERT_NE(above.get(), nullptr);
   EXPECT_TRUE(TheBranch().active);
-  above.Destroy();
+  above->Destroy();
   const double kills = global.kills;
   const double environment = RunStatValue("stat_environment_kills");
-  EnemyWolf& below = FlungUnder(20);
+  const eng::Ref<EnemyWolf> below(FlungUnder(20));
   sim->Step();
-  EXPECT_TRUE(below.Destroyed());
+  EXPECT_EQ(below.get(), nullptr) << "taken off by the branch";
   EXPECT_TRUE(TheBranch().hooked);
   EXPECT_EQ(global.kills, kills + 1);
   EXPECT_EQ(RunStatValue("stat_environment_kills"), environment + 1);
   EXPECT_TRUE(Unlocked("a_wolf_skewer"));
-  EnemyWolf& next = FlungUnder(20);
+  const eng::Ref<EnemyWolf> next(FlungUnder(20));
   sim->Step();
-  EXPECT_FALSE(next.Destroyed()) << "one wolf only";
+  EXPECT_NE(next.get(), nullptr) << "one wolf only";
 }
 
 TEST_F(Branches, ADeadWolfIsSkeweredWithoutASecondKill) {
@@ -238,9 +242,9 @@ TEST_F(Branches, ADeadWolfIsSkeweredWithoutASecondKill) {
 
 TEST_F(Branches, NothingHappensInFamilySafeMode) {
   SetFamilySafe(true);
-  EnemyWolf& wolf = FlungUnder(20);
+  const eng::Ref<EnemyWolf> wolf(FlungUnder(20));
   sim->Step();
-  EXPECT_FALSE(wolf.Destroyed());
+  EXPECT_NE(wolf.get(), nullptr);
   EXPECT_TRUE(TheBranch().active);
 }
 

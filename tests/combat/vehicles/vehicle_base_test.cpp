@@ -91,6 +91,8 @@ TEST_F(VehicleBase, StrikesTakenForTheRiderInTheirOrder) {
     const int soundsBefore = Plays(sfx::kVehicleAbsorb);
     const int strikeDir = c.headOn ? -vehicle.dir : vehicle.dir;
     Attack& strike = Hit(c.hitter, vehicle.x - 20 * strikeDir, vehicle.y, strikeDir, c.code);
+    const eng::Ref<Attack> keptStrike(strike);
+    const eng::Ref<EnemyWolf> keptRider(rider);
     EXPECT_EQ(VehicleAbsorbsHit(rider, strike), c.absorbed);
     EXPECT_EQ(vehicle.Destroyed(), c.vehicleGone);
     if (!c.vehicleGone) {
@@ -105,9 +107,10 @@ TEST_F(VehicleBase, StrikesTakenForTheRiderInTheirOrder) {
     }
     sim->Step();
     EXPECT_EQ(kept.get() == nullptr, c.vehicleGone);
-    if (Vehicle* left = kept.get()) left->Destroy();
-    rider.Destroy();
-    if (!strike.Destroyed()) strike.Destroy();
+    for (eng::Instance* left : {static_cast<eng::Instance*>(kept.get()), static_cast<eng::Instance*>(keptRider.get()),
+                                static_cast<eng::Instance*>(keptStrike.get())}) {
+      if (left) left->Destroy();
+    }
     sim->Step();
   }
 }
