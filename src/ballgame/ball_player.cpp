@@ -1,6 +1,15 @@
 #include "ballgame/ball_player.h"
 
+#include "ballgame/ball_match.h"
+#include "ballgame/ball_mode.h"
 #include "combat/pig/player.h"
-#include "core/debug/debug_log.h"
 
-void BallPlayerDies(Player& pig) { Log("ball game: player " + std::to_string(pig.ID) + " died"); }
+void BallPlayerDies(Player& pig) {
+  BallMode* mode = TheBallMode();
+  if (!mode) return;
+  // The first of two deaths in one frame scores; the second finds its opponent dead already.
+  const Player* other = BallSlotPig(*mode, 1 - pig.ID);
+  if (!other || other->dead) return;
+  BallScoreAdd(other);
+  BallAfterPoint(false);
+}

@@ -1,7 +1,6 @@
 #pragma once
-// Holds only what the pig needs so far: the ball game's side of a pig's death.
 
 class Player;
 
-// The other pig scores unless it is dead too.
+// A pig's death in the ball game: the other pig scores, unless it is dead too or missing.
 void BallPlayerDies(Player& pig);

@@ -1,5 +1,6 @@
 #include "flow/game_flow.h"
 
+#include "ballgame/ball_mode.h"
 #include "combat/pig/player.h"
 #include "core/effects/effects.h"
 #include "core/globals.h"
@@ -25,6 +26,7 @@ void GameStart(const std::string& mode) {
   GameStateSet(kStateRunning);
   if (mode == kModeWolfball) {
     if (Config* config = ConfigInstance()) config->game = kGameWolfball;
+    eng::Create<BallMode>(0, 0);
     return;
   }
   Config* config = ConfigInstance();

@@ -30,6 +30,15 @@ inline Config& Boot(sim::GameSim& sim, const std::string& scene, std::initialize
   return *ConfigInstance();
 }
 
+// Lets the camera ease in from the menus' zoom, so the view stands still.
+inline void SettleCamera(sim::GameSim& sim) {
+  for (int i = 0; i < 30; ++i) {
+    const Camera* camera = sim.First<Camera>();
+    if (!camera || camera->zoom == camera->zoomTarget) break;
+    sim.Step();
+  }
+}
+
 // Boots the game as players get it (the splash, the loading screen and its click where it asks
 // for one, the first menu) with the chosen pads plugged in, then starts a fight in the chosen (or
 // configured) mode and level and lets the camera ease in
@@ -60,11 +69,7 @@ inline Player* EnterFight(sim::GameSim& sim, const FightChoice& choice) {
   if (!choice.level.empty()) config.level = choice.level;
   eng::GotoScene(kRoomGame);
   sim.Step();
-  for (int i = 0; i < 30; ++i) {
-    const Camera* camera = sim.First<Camera>();
-    if (!camera || camera->zoom == camera->zoomTarget) break;
-    sim.Step();
-  }
+  SettleCamera(sim);
   Player* pig = sim.First<Player>();
   if (sim.Scene() != kRoomGame || !pig) ADD_FAILURE() << "no fight with a pig";
   return pig;

@@ -154,7 +154,10 @@ PlayerStrike& MakeHitbox(Player& pig, double x, double y, int facing, int p) {
   box.idx = p;
   box.xscale = facing;
   box.dir = facing;
-  if (p == pose::kUpStrike || p == pose::kUppercut) box.SetSprite(SpriteIfAny("sprite_strike_vertical"));
+  const bool upward = p == pose::kUpStrike || p == pose::kUppercut;
+  // It does not move; the direction tells a ball which way the blow goes.
+  box.direction = upward ? 90 : (facing == 1 ? 0 : 180);
+  if (upward) box.SetSprite(SpriteIfAny("sprite_strike_vertical"));
   return box;
 }
 

@@ -299,7 +299,6 @@ TEST_F(PigFight, InTheBallGameADeathIsNoGameOver) {
   EXPECT_TRUE(Pig().dead);
   EXPECT_TRUE(GameStateIs(kStateRunning));
   EXPECT_EQ(sim->Count<GameOverMenu>(), 0);
-  EXPECT_TRUE(sim->Logged("ball game: player 0 died"));
 }
 
 }  // namespace

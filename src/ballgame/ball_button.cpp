@@ -1,0 +1,51 @@
+#include "ballgame/ball_button.h"
+
+#include "ballgame/ball.h"
+#include "ballgame/ball_match.h"
+#include "ballgame/ball_mode.h"
+#include "core/audio/sound.h"
+#include "core/debug/debug_log.h"
+#include "core/effects/effects.h"
+#include "core/helpers/sprite_lookup.h"
+
+void BallButton::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&BallButton::TouchBall>(); }
+
+void BallButton::OnCreate() {
+  SetSprite(SpriteIfAny("ball_button"));
+  frameSpeed = 0;
+}
+
+void BallButton::OnTimer(int index) {
+  if (index == kTimerOut) on = false;
+}
+
+void BallButton::OnFrame() { frame = on ? 1 : 0; }
+
+void BallButton::HashState(StateHasher& h) const {
+  h.Value(ID);
+  h.Value(on);
+}
+
+void BallButton::TouchBall(Ball& ball) {
+  if (on) return;
+  if (ball.dummy) {
+    Log("DUMMY BALL CLICK");
+    return;
+  }
+  eng::Create<Pow>(x, y);
+  PlaySoundAtGain(sfx::kCrack, 0.1);
+  on = true;
+  frame = 1;
+  timer[kTimerOut] = kLitFrames;
+  BallButtonClicked(*this);
+}
+
+void BallButtonClicked(BallButton& button) {
+  Log("BallButtonClicked())");
+  BallMode* mode = TheBallMode();
+  if (!mode) return;
+  if (mode->buttons == kButtonsAddScore) {
+    BallScoreAdd(BallSlotPig(*mode, 1 - button.ID));
+    BallAfterPoint(true);
+  }
+}
