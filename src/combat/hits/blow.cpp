@@ -1,6 +1,6 @@
 #include "combat/hits/blow.h"
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "combat/pig/player.h"
 #include "combat/pig/player_strike.h"
 #include "combat/wolves/enemy_strike.h"

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
+#include "combat/items/item_pictures.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/effects/wolf_parts.h"
 #include "core/helpers/sprite_lookup.h"
@@ -64,7 +65,7 @@ void PopStuckItem(EnemyWolf& wolf, int side) {
   if (wolf.stuckProjectile == eng::kNoSprite) return;
   ProjectileAxe& item = ShedItem<ProjectileAxe>(DropSpotX(wolf, side), StuckItemHeight(wolf),
                                                 wolf.dead ? kStuckSpeedDead : kStuckSpeed);
-  item.SetSprite(wolf.stuckProjectile);
+  item.SetSprite(ProjectileUnstuckSprite(wolf.stuckProjectile));
   wolf.stuckProjectile = eng::kNoSprite;
 }
 
@@ -77,7 +78,6 @@ void EnemyPopHead(EnemyWolf& wolf, double direction) {
   head.speed = up ? 14 : 12;
   head.bounce = true;
   head.kickable = true;
-  head.grav = kShedItemGravity;
   RunStatIncrease("stat_heads_knocked");
 }
 

@@ -3,7 +3,7 @@
 #include "combat/hits/blow.h"
 #include "combat/hits/drops.h"
 #include "combat/hits/knockback_rows.h"
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "combat/pig/combo.h"
 #include "combat/pig/kills.h"
 #include "combat/pig/player.h"

@@ -1,5 +1,6 @@
 #include "combat/pig/pig_controls.h"
 
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/pig_strikes.h"
 #include "combat/pig/poses.h"
 #include "combat/pig/tunables.h"
@@ -146,6 +147,8 @@ void PlayerResetStance(Player& pig) {
   if (pig.duck) {
     pig.SetPose(pose::kDuck);
   } else if (!pig.midAir) {
+    // A swing's trails end with its stance.
+    if (pig.hasProjectile) eng::ForEach<PogoStickTrail>([](PogoStickTrail& trail) { trail.Destroy(); });
     pig.SetPose(pig.hasProjectile ? pose::kHold : pose::kStand);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "combat/pig/catching.h"
+#include "combat/pig/item_strikes.h"
 #include "combat/pig/pig_controls.h"
 #include "combat/pig/player_strike.h"
 #include "combat/pig/poses.h"
@@ -27,7 +29,7 @@ struct Place {
 
 // What the chooser picked.
 struct Plan {
-  enum class Outcome { Strike, TurnOnly, Nothing, ThrowHugger } outcome = Outcome::Strike;
+  enum class Outcome { Strike, TurnOnly, Nothing, ThrowHugger, WeaponStrike } outcome = Outcome::Strike;
   int pose = pose::kJab;
   Place place;
   std::optional<double> angle;  // the flip's place on its circle
@@ -130,7 +132,13 @@ Plan ChooseOnGround(Player& pig, int vdir) {
   return Strike(pose::kJab, 74, 10);
 }
 
-Plan Choose(Player& pig, bool turned, int gap, int vdir) {
+Plan Choose(Player& pig, int side, bool turned, int gap, int vdir) {
+  if (PlayerCanCatch(pig, side)) {
+    pig.duck = false;
+    return Strike(pose::kHold, 82, 24);
+  }
+  // A repeated swing waits its turn only when the strike keeps the pig's facing.
+  if (StrikeWithProjectile(pig, !turned)) return Plan{Plan::Outcome::WeaponStrike, pig.Pose(), {}, {}, true, {}, 0};
   if (pig.hookedEnemy.get()) return Plan{Plan::Outcome::ThrowHugger, pig.Pose(), {}, {}, true, {}, 0};
   switch (StanceOf(pig, turned)) {
     case Stance::InAir: return ChooseInAir(pig, turned, vdir);
@@ -210,7 +218,7 @@ bool PlayerDoStrike(Player& pig, int side, int vdir) {
   const bool turned = side != pig.dir;
   pig.turnsInRow = turned ? pig.turnsInRow + 1 : 0;
 
-  const Plan plan = Choose(pig, turned, gap, vdir);
+  const Plan plan = Choose(pig, side, turned, gap, vdir);
   if (plan.outcome == Plan::Outcome::Nothing) return true;
   if (plan.outcome == Plan::Outcome::ThrowHugger) {
     PlayerThrowHookedEnemy(pig);
@@ -221,10 +229,15 @@ bool PlayerDoStrike(Player& pig, int side, int vdir) {
     pig.dir = side;
     return true;
   }
+  if (plan.outcome == Plan::Outcome::WeaponStrike) {
+    PlaySoundAtGain(sfx::kStrikeA, eng::Choose({0.07, 0.06}));
+    PlaySoundAtGain(sfx::kWhoosh, 0.2);
+  }
   pig.dir = side;
   pig.timer[Player::kTimerStanceReset] = pig.stanceReset;
   if (RefusedByGap(pig, gap, plan.pose)) return false;
   pig.lastStrikeStep = pig.step;
+  if (plan.outcome == Plan::Outcome::WeaponStrike) return true;
   if (soundGap > pig::kSoundGap) {
     pig.lastSoundStep = pig.step;
     PlaySoundAtGain(sfx::kStrikeB, eng::Choose({0.09, 0.08}));

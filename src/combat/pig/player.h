@@ -24,6 +24,8 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   static constexpr int kTimerStanceReset = 0, kTimerSafeEnd = 10;
 
   static void DeclareCollisions(eng::CollisionTable& collide);
+  // Held items are drawn at -11 (in front) or -9 (behind).
+  Player() { depth = -10; }
 
   // Identity and control (the player number, scheme and input memory are PlayerInput's).
   int MID = 0;

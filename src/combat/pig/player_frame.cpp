@@ -1,5 +1,6 @@
 // The pig's frame: controls first, so a press acts in its own frame, then the physics.
 #include "combat/items/item.h"
+#include "combat/pig/item_placement.h"
 #include "combat/wolves/enemy.h"
 #include "combat/pig/pig_controls.h"
 #include "combat/pig/pig_strikes.h"

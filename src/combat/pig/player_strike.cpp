@@ -3,12 +3,22 @@
 #include <string>
 
 #include "combat/hits/strike_contacts.h"
+#include "combat/items/item.h"
+#include "combat/pig/catching.h"
+#include "combat/pig/player.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/startup/config.h"
 #include "core/helpers/sprite_lookup.h"
 #include "engine/draw.h"
 
-void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&PlayerStrikeHitsWolf>(); }
+void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) {
+  collide.With<&PlayerStrikeHitsWolf>();
+  collide.With<&PlayerStrike::TouchItem>();
+}
+
+void PlayerStrike::TouchItem(Item& item) {
+  if (!Destroyed() && !item.Destroyed()) PlayerHitsProjectile(player.get(), *this, item);
+}
 
 void PlayerStrike::OnCreate() {
   Attack::OnCreate();

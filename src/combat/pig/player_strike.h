@@ -4,6 +4,7 @@
 
 class Player;
 class EnemyWolf;
+class Item;
 
 // The short-lived hitbox of one bare strike; its code is the pose that made it.
 class PlayerStrike : public Attack {
@@ -22,4 +23,6 @@ class PlayerStrike : public Attack {
   void OnTimer(int index) override;
   void OnDraw() override;
   void HashState(StateHasher& h) const override;
+
+  void TouchItem(Item& item);
 };

@@ -1,5 +1,5 @@
 // What touching the pig does to a flying item and to a wolf's bite.
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "combat/pig/pig_controls.h"
 #include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
@@ -13,7 +13,16 @@ void Player::TouchFlyingItem(ProjectileAxe& item) {
   const bool dangerous = !item.safe && !item.catchable && !item.inHand && item.thrower.get() != this;
   if (!dangerous) return;
   PlayerTakesHit(*this, item);
-  item.Destroy();
+  if (!eng::IsA<ProjectileCustom>(item)) {
+    item.Destroy();
+    return;
+  }
+  // The ball bounces off the pig and goes up.
+  item.x -= eng::LengthDirX(32, item.direction);
+  item.y -= eng::LengthDirY(32, item.direction);
+  item.bounced = true;
+  item.direction = 90;
+  item.speed = 10;
 }
 
 void Player::TouchEnemyStrike(EnemyStrike& bite) {

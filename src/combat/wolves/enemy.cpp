@@ -20,6 +20,7 @@ void Enemy::HashState(StateHasher& h) const {
   for (double v : {hp, hSpeed, vSpeed, kbSpeed, kbAngle, deadRotAngle, deadDepth, stuckRad, stuckAngle}) h.Value(v);
   for (int v : {dir, ignoreHits, kbDir, stunTime, shield, hat, lastHitIndex, strikeCounter, waiting, step}) h.Value(v);
   h.Value(lastHitId);
+  h.Value(lastWeapon.handle().slot);
   h.Value(stuckProjectile);
   h.Value(pig.handle().slot);
   h.Value(vehicle.handle().slot);

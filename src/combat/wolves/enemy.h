@@ -34,6 +34,7 @@ class Enemy : public Character, public HashedState {
   bool canBeBeheaded = false, beheaded = false;
   int lastHitIndex = kNoStrikeCode;  // code of the pig's last strike that hit it
   long long lastHitId = kNoStrikeId;  // strike id of the last weapon or vehicle that hit it
+  eng::Ref<eng::Instance> lastWeapon;  // the swung weapon that hit it last; one hit per swing
   int strikeCounter = 0;
   double deadRotAngle = 10;  // degrees per frame a dead wolf turns
   double deadDepth = 0;

@@ -221,7 +221,10 @@ void EnemyWolf::OnTimer(int index) {
         frameSpeed = attackImageSpeed;
       }
       break;
-    case kTimerHitIdClear: lastHitId = kNoStrikeId; break;
+    case kTimerHitIdClear:
+      lastHitId = kNoStrikeId;
+      lastWeapon.reset();
+      break;
     case kTimerHitCodeClear: lastHitIndex = kNoStrikeCode; break;
     default: break;
   }

@@ -192,10 +192,7 @@ void EnemyWolfRat::TouchPig(Player& pig) {
     onBack = true;
   }
   RunStatIncrease("stat_hugs");
-  if (pig.hasProjectile) {
-    if (Item* item = pig.projectile.get()) item->catchable = true;
-    pig.hasProjectile = false;
-  }
+  DropProjectile(pig, true);
 }
 
 void EnemyWolfRat::TouchWolf(EnemyWolf& other) {

@@ -9,7 +9,7 @@
 #include "combat/hits/blow.h"
 #include "combat/hits/take_hit.h"
 #include "combat/hits/weapon_knockback.h"
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "combat/pig/poses.h"
 #include "core/effects/wolf_parts.h"
 #include "core/helpers/sprite_lookup.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/items/item.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/poses.h"
 #include "core/effects/dust_line.h"
 #include "core/globals.h"
@@ -227,8 +227,10 @@ TEST_F(PigFight, PlayerSetupAndLookUpByNumber) {
 
 TEST_F(PigFight, AnItemInHandHoldsThePoseOnTheGround) {
   Player& pig = Pig();
-  ProjectileAxe& axe = eng::Create<ProjectileAxe>(pig.x, pig.y);
+  // A weapon, so the strike swings it rather than throwing it away.
+  PogoStick& axe = eng::Create<PogoStick>(pig.x, pig.y);
   axe.inHand = true;
+  axe.owner = eng::Ref<eng::Instance>(&pig);
   pig.hasProjectile = true;
   pig.projectile = eng::Ref<Item>(&axe);
   sim->Step();

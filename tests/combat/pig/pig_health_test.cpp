@@ -127,7 +127,7 @@ TEST_F(PigFight, AFlyingItemIsUsedUpOnlyByHurtingThePig) {
     Player& pig = Pig();
     if (c.duck) TapThenWait(eng::key::Down, 16);
     ProjectileAxe& axe = eng::Create<ProjectileAxe>(pig.x, pig.y - 30);
-    axe.ignorable = c.ignorable;
+    axe.forceIgnore = c.ignorable;  // a sideways flight works the plain flag out anew each frame
     axe.safe = c.safe;
     axe.catchable = c.catchable;
     axe.inHand = c.inHand;
@@ -159,11 +159,12 @@ TEST_F(PigFight, DeathFallsBelowTheLineAndLetsTheHeldItemFlyUp) {
   Player& pig = Pig();
   ProjectileAxe& axe = eng::Create<ProjectileAxe>(pig.x, pig.y);
   axe.inHand = true;
-  axe.owner = pig;
+  axe.speed = 0;  // as a catch leaves it
+  axe.owner = eng::Ref<eng::Instance>(&pig);
   pig.hasProjectile = true;
   pig.projectile = eng::Ref<Item>(&axe);
   sim->Step();
-  EXPECT_EQ(axe.x, pig.x + 36 * pig.dir) << "held in the hands";
+  EXPECT_EQ(axe.x, pig.x - 48 * pig.dir) << "held behind the back in the holding pose";
   PlayerDies(pig);
   EXPECT_EQ(pig.angle, -90 * pig.dir);
   EXPECT_GE(pig.vSpeed, 8);
@@ -171,7 +172,7 @@ TEST_F(PigFight, DeathFallsBelowTheLineAndLetsTheHeldItemFlyUp) {
   EXPECT_FALSE(axe.inHand);
   EXPECT_FALSE(axe.owner.get());
   EXPECT_EQ(axe.direction, 90);
-  EXPECT_EQ(axe.speed, 3);
+  EXPECT_EQ(axe.speed, 3 - 0.5) << "let go at 3, then slowed by its own rise in the same frame";
   EXPECT_FALSE(pig.projectile.get());
   sim->Step(80);
   EXPECT_EQ(pig.y, global.groundPos + 32) << "lies 32 px below the line";

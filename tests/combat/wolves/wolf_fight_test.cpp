@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "combat/items/item.h"
+#include "combat/items/item_kinds.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/startup/config.h"
 #include "progress/fight_stats.h"
