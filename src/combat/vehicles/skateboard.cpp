@@ -1,5 +1,6 @@
-#include "combat/items/item.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player_strike.h"
+#include "combat/wolves/enemy_wolf.h"
 #include "combat/vehicles/vehicle_kinds.h"
 #include "core/audio/sound.h"
 #include "core/globals.h"
@@ -55,9 +56,13 @@ void VehicleSkateboard::Struck(PlayerStrike& strike) {
   Destroy();
   // Knocked loose, the board is a weapon the pig can catch.
   PogoStick& weapon = eng::Create<PogoStick>(x, y);
+  weapon.uses = 1;
   weapon.SetSprite(sprite);
   weapon.direction = 90;
   weapon.speed = kWeaponRiseSpeed;
   weapon.catchable = true;
   weapon.ignorable = true;
+  weapon.delayIgnorable = 10;
+  // Whoever it hits next, it remembers whose board it was.
+  weapon.lastOwner = eng::Ref<eng::Instance>(lastOwner);
 }

@@ -5,6 +5,8 @@
 #include "combat/hits/admission.h"
 #include "combat/hits/weapon_knockback.h"
 #include "combat/items/item.h"
+#include "combat/items/item_hits.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player.h"
 #include "combat/pig/player_strike.h"
 #include "combat/pig/poses.h"
@@ -52,11 +54,14 @@ void AbsorbEffects(const Attack& strike) {
 // The weapon an uppercut knocks off whole: uncatchable, flying straight up.
 void DropWholeVehicle(const Vehicle& vehicle) {
   PogoStick& item = eng::Create<PogoStick>(vehicle.x, vehicle.y);
+  item.ID = vehicle.dropItemId;
+  item.uses = 1;
   item.SetSprite(vehicle.sprite);
   item.direction = 90;
   item.speed = kUppercutDropSpeed;
   item.catchable = false;
   item.ignorable = true;
+  item.depthSwitch = true;
 }
 
 // A thrown item that a vehicle stopped pops straight up as a copy that no longer sticks.
@@ -68,6 +73,9 @@ void PopThrownCopy(Item& thrown) {
   copy.direction = 90;
   copy.speed = kCopyRiseSpeed;
   copy.bounced = true;
+  // Not even the stuck picture its first timer would pick: it must never stick.
+  copy.stuckSprite = eng::kNoSprite;
+  copy.timer[ProjectileAxe::kTimerStuckPicture] = -1;
   thrown.Destroy();
 }
 
@@ -167,7 +175,7 @@ bool VehicleAbsorbsHit(Enemy& enemy, Attack& strike) {
   if (enemy.Destroyed() || strike.Destroyed() || !RigHookedToVehicle(enemy)) return false;
   Vehicle& vehicle = *enemy.vehicle.get();
   Item* item = IsItem(strike) ? static_cast<Item*>(&strike) : nullptr;
-  if (item && (FliesStraightUpOrDown(*item) || item->broken)) return false;
+  if (item && (FliesStraightUpOrDown(*item) || (item->inHand && !item->damageEnemy) || item->broken)) return false;
   if (!vehicle.absorbHits) return false;
   if (!vehicle.absorbFrontHits && !item && strike.dir != vehicle.dir) return true;
   if (strike.strikeid != vehicle.lastHitId) {
@@ -196,7 +204,11 @@ bool VehicleAbsorbsHit(Enemy& enemy, Attack& strike) {
     const int away = pig && vehicle.x < pig->x ? -1 : 1;
     EnemyKnockbackToward(enemy, strike, strike.isVehicle ? strike.dir : away);
   }
-  if (item && item->throwable) PopThrownCopy(*item);
+  if (item && item->throwable) {
+    PopThrownCopy(*item);
+  } else if (item) {
+    ProjectileShouldBreak(*item);
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "combat/hits/admission.h"
 #include "combat/items/item.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player_strike.h"
 #include "combat/pig/poses.h"
 #include "combat/vehicles/vehicle_kinds.h"
@@ -19,7 +20,7 @@ namespace {
 using vehicletest::VehicleFight;
 
 enum class Kind { Barrel, Shield, Skateboard };
-enum class Hitter { Bare, ThrownItem, RisingItem, BrokenItem, HeldWeapon };
+enum class Hitter { Bare, ThrownItem, RisingItem, BrokenItem, HeldWeapon, HeldStill };
 
 struct AbsorbCase {
   std::string name;
@@ -57,8 +58,10 @@ class VehicleBase : public VehicleFight {
     ProjectileAxe& item = eng::Create<ProjectileAxe>(x, y);
     item.idx = strike::kFlyingItem;
     item.dir = dir;
-    item.throwable = hitter != Hitter::HeldWeapon;
-    item.inHand = hitter == Hitter::HeldWeapon;
+    const bool held = hitter == Hitter::HeldWeapon || hitter == Hitter::HeldStill;
+    item.throwable = !held;
+    item.inHand = held;
+    item.damageEnemy = hitter != Hitter::HeldStill;  // a held weapon hurts while it is swung
     item.broken = hitter == Hitter::BrokenItem;
     item.catchable = hitter == Hitter::RisingItem;
     item.direction = hitter == Hitter::RisingItem ? 90 : (dir == 1 ? 0 : 180);
@@ -72,6 +75,7 @@ TEST_F(VehicleBase, StrikesTakenForTheRiderInTheirOrder) {
       {"no longer riding", Kind::Shield, Hitter::Bare, false, pose::kJab, false, false, 5, false, true, 0},
       {"an item rising straight up", Kind::Shield, Hitter::RisingItem, false, 0, true, false, 5, false, false, 0},
       {"a broken item", Kind::Shield, Hitter::BrokenItem, false, 0, true, false, 5, false, false, 0},
+      {"a held weapon not being swung", Kind::Shield, Hitter::HeldStill, false, 0, true, false, 5, false, false, 0},
       {"a board takes nothing", Kind::Skateboard, Hitter::Bare, false, pose::kJab, true, false, 1, false, false, 0},
       {"a barrel met head-on", Kind::Barrel, Hitter::Bare, true, pose::kJab, true, true, 1, false, false, 0},
       {"a barrel struck from behind", Kind::Barrel, Hitter::Bare, false, pose::kJab, true, true, 0, true, true, 1},
@@ -129,6 +133,7 @@ TEST_F(VehicleBase, AShieldCostsHitPointsOncePerStrikeButKnocksTheRiderEveryTime
     rider.lastHitId = Enemy::kNoStrikeId;
   }
   EXPECT_EQ(shield.hp, 3) << "one held-weapon strike: 2 points, once";
+  EXPECT_EQ(weapon.timeToBreak, 2) << "and each touch asks for the weapon's break";
   EXPECT_EQ(weapon.dir, dirBefore) << "the strike keeps its own side";
 }
 
@@ -140,7 +145,6 @@ TEST_F(VehicleBase, AThrownItemStoppedByAVehicleComesBackUpAsACopy) {
   const int axesBefore = sim->world().Count<ProjectileAxe>();
   ASSERT_TRUE(VehicleAbsorbsHit(rider, thrown));
   EXPECT_TRUE(thrown.Destroyed());
-  sim->Step();
   ASSERT_EQ(sim->world().Count<ProjectileAxe>(), axesBefore);
   ProjectileAxe* copy = nullptr;
   sim->world().ForEach<ProjectileAxe>([&](ProjectileAxe& axe) { copy = &axe; });
@@ -148,6 +152,8 @@ TEST_F(VehicleBase, AThrownItemStoppedByAVehicleComesBackUpAsACopy) {
   EXPECT_EQ(copy->direction, 90);
   EXPECT_EQ(copy->speed, 13);
   EXPECT_TRUE(copy->bounced) << "the copy hurts no wolf on its way up";
+  sim->Step();
+  EXPECT_EQ(copy->stuckSprite, eng::kNoSprite) << "and never sticks, not even from its first timer";
 }
 
 TEST_F(VehicleBase, HitPointsAreFilledAFrameAfterCreation) {

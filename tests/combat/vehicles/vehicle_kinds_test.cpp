@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/items/item.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player_strike.h"
 #include "combat/vehicles/vehicle_kinds.h"
 #include "flow/platform.h"
