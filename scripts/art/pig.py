@@ -4,35 +4,46 @@ Frames are 192 x 192 with the origin at (96, 96), facing right, hooves on y = 16
 pig lies 32 px lower in the scene, so its strip rests on y = 128). Run from the repository root:
 python3 scripts/art/pig.py
 """
-from dataclasses import replace
+from dataclasses import dataclass, replace
 
 from figure import Kit, Pose, figure
 from svgkit import OUTLINE, add, circle, ellipse, group, path, poly, rot, strip, swoosh, write, f
 
-BODY, SHADE, PALE, HOOF = "#F4A6B5", "#E27D93", "#F7C4CE", "#8C4A5A"
 GROUND = 160
+
+
+@dataclass(frozen=True)
+class Colours:
+    body: str = "#F4A6B5"
+    shade: str = "#E27D93"
+    pale: str = "#F7C4CE"  # snout and belly
+    hoof: str = "#8C4A5A"
+
+
+PINK = Colours()
+BODY, SHADE, PALE, HOOF = PINK.body, PINK.shade, PINK.pale, PINK.hoof
 ARM, LEG = (16, 16), (15, 14)
 
 
-def hoof(c, toward, r=8.5):
+def hoof(c, toward, r=8.5, colour=HOOF):
     """A hoof-fist: a round dark hoof with its cleft facing the way the limb points."""
     dx, dy = toward[0] - c[0], toward[1] - c[1]
     n = max((dx * dx + dy * dy) ** 0.5, 0.001)
     tip = (c[0] + dx / n * r * 0.9, c[1] + dy / n * r * 0.9)
-    return circle(c, r, HOOF) + path(f"M{f(c[0])} {f(c[1])} L{f(tip[0])} {f(tip[1])}", line=2.5)
+    return circle(c, r, colour) + path(f"M{f(c[0])} {f(c[1])} L{f(tip[0])} {f(tip[1])}", line=2.5)
 
 
-def foot(c):
+def foot(c, colour=HOOF):
     """A standing hoof: a flat-bottomed trotter with a cleft."""
     x, y = c
     shape = [(x - 9, y + 5), (x - 8, y - 5), (x + 8, y - 5), (x + 10, y + 5)]
-    return poly(shape, HOOF) + path(f"M{f(x + 1)} {f(y + 5)} L{f(x + 1)} {f(y - 1)}", line=2.5)
+    return poly(shape, colour) + path(f"M{f(x + 1)} {f(y + 5)} L{f(x + 1)} {f(y - 1)}", line=2.5)
 
 
-def face(h, kind, tongue):
+def face(h, kind, tongue, col=PINK):
     """Snout, eye, brow and mouth on a head centred at h (facing right)."""
     x, y = h
-    s = [ellipse((x + 23, y + 5), 9, 11, PALE),
+    s = [ellipse((x + 23, y + 5), 9, 11, col.pale),
          ellipse((x + 21, y + 2), 1.8, 3, OUTLINE, line=0), ellipse((x + 26, y + 2), 1.8, 3, OUTLINE, line=0)]
     ex, ey = x + 7, y - 6
     if kind == "ko":
@@ -60,8 +71,12 @@ def face(h, kind, tongue):
     return s
 
 
-def head(h, tilt, kind, tongue, ears_back=False):
+def head(h, tilt, kind, tongue, ears_back=False, col=PINK, over=None, low=False):
+    """The head; `over` (centre, pose kind, low) adds what the outfit wears on it, turned with it.
+    A low head (ducking, or turned over in a flip) keeps its headwear flat: the ducking mask and
+    the flip's clearance of the ground hold for every outfit."""
     x, y = h
+    BODY, SHADE, PALE = col.body, col.shade, col.pale
     if ears_back:
         ears = [poly([(x - 12, y - 18), (x - 34, y - 20), (x - 20, y - 8)], BODY),
                 poly([(x - 4, y - 22), (x - 28, y - 30), (x - 14, y - 14)], BODY),
@@ -73,37 +88,51 @@ def head(h, tilt, kind, tongue, ears_back=False):
     skull = [circle(h, 25, BODY),
              path(f"M{f(x - 22)} {f(y + 8)} A24 24 0 0 0 {f(x + 14)} {f(y + 19)} A30 30 0 0 1 {f(x - 22)} {f(y + 8)} Z",
                   fill=SHADE, line=0)]
-    shapes = ears + skull + face(h, kind, tongue)
+    shapes = ears + skull + face(h, kind, tongue, col) + (over(h, kind, low) if over else [])
     return [group(shapes, f"rotate({f(tilt)} {f(x)} {f(y)})")] if tilt else shapes
 
 
-def body(c, tilt, squash):
+def body(c, tilt, squash, col=PINK, over=None, under=None):
+    """The body; `over` and `under` (centre, squash) add clothes on it and things behind it."""
     x, y = c
+    BODY, SHADE, PALE = col.body, col.shade, col.pale
     ry = 32 * squash
     shapes = [ellipse(c, 30, ry, BODY, tilt),
               ellipse((x + 7, y + 6 * squash), 16, 19 * squash, PALE, tilt, line=0),
               path(f"M{f(x - 26)} {f(y + 6)} A28 {f(ry)} 0 0 0 {f(x + 10)} {f(y + ry - 2)} "
                    f"A32 {f(ry + 4)} 0 0 1 {f(x - 26)} {f(y + 6)} Z", fill=SHADE, line=0)]
+    # Lying on its back, what it carries on the back is hidden under it.
+    behind = under(c, squash) if under and abs(tilt) < 60 else []
+    shapes = behind + shapes + (over(c, squash) if over else [])
     return [group(shapes, f"rotate({f(tilt)} {f(x)} {f(y)})")] if tilt else shapes
 
 
-def tail(c, tilt):
+def tail(c, tilt, colour=SHADE):
     base = add(c, rot((-27, 6), tilt))
     x, y = base
     d = f"M{f(x)} {f(y)} C{f(x - 12)} {f(y - 4)} {f(x - 14)} {f(y - 16)} {f(x - 6)} {f(y - 16)} " \
         f"C{f(x + 1)} {f(y - 16)} {f(x)} {f(y - 6)} {f(x - 8)} {f(y - 8)}"
-    return [path(d, line=8), path(d, line=3.5, colour=SHADE)]
+    return [path(d, line=8), path(d, line=3.5, colour=colour)]
 
 
-PIG = Kit(arm=ARM, leg=LEG, shoulders=((9, -15), (-5, -17)), hips=((8, 22), (-10, 22)), widths=(12, 13),
-          front=BODY, back=SHADE, body=lambda c, tilt, squash: body(c, tilt, squash),
-          head=lambda h, tilt, p: head(h, tilt, p.face, p.tongue, p.ears == "back"),
-          tail=lambda c, tilt: tail(c, tilt), hand=lambda c, toward: [hoof(c, toward)],
-          foot=lambda c: [foot(c)])
+def pig_kit(col=PINK, limbs=None, head_over=None, body_over=None, body_under=None, hand=None, feet=None):
+    """The pig's kit in an outfit: its colours, limb colours (front, back), and what it wears."""
+    front, back = limbs or (col.body, col.shade)
+    return Kit(arm=ARM, leg=LEG, shoulders=((9, -15), (-5, -17)), hips=((8, 22), (-10, 22)), widths=(12, 13),
+               front=front, back=back,
+               body=lambda c, tilt, squash: body(c, tilt, squash, col, body_over, body_under),
+               head=lambda h, tilt, p: head(h, tilt, p.face, p.tongue, p.ears == "back", col, head_over,
+                                            low=p.ears == "back" or p.spin != 0),
+               tail=lambda c, tilt: tail(c, tilt, col.shade),
+               hand=lambda c, toward: [hoof(c, toward, colour=hand or col.hoof)],
+               foot=lambda c: [foot(c, feet or col.hoof)])
 
 
-def pig(p):
-    return figure(PIG, p)
+PIG = pig_kit()
+
+
+def pig(p, kit=PIG):
+    return figure(kit, p)
 
 
 def stand(bob=0, **kw):
@@ -125,7 +154,7 @@ def air(**kw):
     return replace(base, **kw)
 
 
-def main_sheet():
+def main_sheet(kit=PIG):
     p = {}
     p[1] = stand()
     # Combo strikes: a cross, a quick jab, a rising hook.
@@ -199,13 +228,14 @@ def main_sheet():
     frames = []
     turned = {5}
     for i in range(35):
-        shapes = pig(p.get(i, stand()))
+        shapes = pig(p.get(i, stand()), kit)
         frames.append([group(shapes, "translate(192 0) scale(-1 1)")] if i in turned else shapes)
     return frames
 
 
-def idle():
-    return [pig(stand(bob=b, fh=(124, 94 + b + d), bh=(114, 100 + b - d))) for b, d in ((0, 0), (1, 1), (2, 0), (1, -1))]
+def idle(kit=PIG):
+    return [pig(stand(bob=b, fh=(124, 94 + b + d), bh=(114, 100 + b - d)), kit)
+            for b, d in ((0, 0), (1, 1), (2, 0), (1, -1))]
 
 
 def taunt():
@@ -216,18 +246,18 @@ def taunt():
             pig(stand(bob=-1, tilt=-4, fh=(126, 54), bh=(78, 112), face="joy", tongue=True))]
 
 
-def duck():
-    return [pig(crouch(body=(90, 130 + b), fh=(128, 150 + b), bh=(116, 152 + b)))
+def duck(kit=PIG):
+    return [pig(crouch(body=(90, 130 + b), fh=(128, 150 + b), bh=(116, 152 + b)), kit)
             for b in (0, 1, 2, 1)]
 
 
-def dead():
+def dead(kit=PIG):
     # On its back, hooves up; the lowest line is y = 128 (drawn 32 px lower in the scene).
     def lying(wiggle):
         base = Pose(body=(104, 98), tilt=-90, head=(6, -46), face="ko",
                     fh=(84 + wiggle, 58), bh=(96, 62 - wiggle), ff=(132, 64 - wiggle), bf=(146, 70 + wiggle),
                     elbow=(-1, -1), knee=(1, 1), tongue=True)
-        return pig(base)
+        return pig(base, kit)
     return [lying(0), lying(2)]
 
 

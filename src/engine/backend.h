@@ -182,8 +182,10 @@ class System {
   virtual std::string OsLanguage() = 0;  // two-letter code, "en" when unknown
   virtual void OpenUrl(const std::string& url) = 0;
   virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
-  // A file-open dialog; nullopt when cancelled or when no dialog exists here.
-  virtual std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern) = 0;
+  // A file-open dialog starting in `startFolder` ("" the tool's own choice); nullopt when
+  // cancelled or when no dialog exists here.
+  virtual std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern,
+                                                    const std::string& startFolder) = 0;
 };
 
 class Backend {

@@ -29,11 +29,7 @@ void Player::OnCreate() {
   const bool oneHit = config && config->mode == kModeOneHp;
   maxHp = oneHit ? pig::kHpOneHit : pig::kHp;
   if (oneHit && SceneIs(kRoomGame)) ShowMessage(_s(CurrentStringTable(), "info_1hp"));
-  skinMain = SpriteIfAny("pig_default_base");
-  skinIdleStand = SpriteIfAny("pig_default_idle");
-  skinTaunt = SpriteIfAny("pig_default_taunt");
-  skinIdleDuck = SpriteIfAny("pig_default_duck");
-  skinDead = SpriteIfAny("pig_default_dead");
+  SkinWearDefault(*this);
   sprite = skinMain;
   frameSpeed = 0;
   SetHp(*this, maxHp);
@@ -51,6 +47,9 @@ void Player::OnTimer(int index) {
   if (index == kTimerStanceReset) PlayerResetStance(*this);
   if (index == kTimerSafeEnd) canBeDamaged = true;
 }
+
+// Destroyed or left behind by a scene change: the strips it loaded from files go with it.
+void Player::OnCleanUp() { SkinUnload(*this); }
 
 void Player::OnEndFrame() {
   eng::ForEach<GameUI>([this](GameUI& hud) {

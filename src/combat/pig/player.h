@@ -98,6 +98,7 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   void OnEndFrame() override;
   void OnKeyPress(int key) override;
   void OnDraw() override;
+  void OnCleanUp() override;
 
   std::optional<int> PlayerNumber() const override { return ID; }
   const PerAction<bool>* RemotePresses() const override;

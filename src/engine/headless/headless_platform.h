@@ -48,8 +48,13 @@ class HeadlessSystem : public System {
   std::string OsLanguage() override { return language_; }
   void OpenUrl(const std::string& url) override { urls_.push_back(url); }
   void ShowMessage(const std::string& title, const std::string& text) override { messages_.emplace_back(title, text); }
-  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern) override {
-    dialogs_.emplace_back(title, pattern);
+  // What a file dialog was opened with.
+  struct DialogAsked {
+    std::string title, pattern, startFolder;
+  };
+  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern,
+                                            const std::string& startFolder) override {
+    dialogs_.push_back({title, pattern, startFolder});
     return dialogAnswer_;
   }
 
@@ -58,14 +63,15 @@ class HeadlessSystem : public System {
   void SetDialogAnswer(std::optional<std::string> answer) { dialogAnswer_ = std::move(answer); }
   const std::vector<std::string>& Urls() const { return urls_; }
   const std::vector<std::pair<std::string, std::string>>& Messages() const { return messages_; }
-  const std::vector<std::pair<std::string, std::string>>& Dialogs() const { return dialogs_; }
+  const std::vector<DialogAsked>& Dialogs() const { return dialogs_; }
 
  private:
   OsType os_ = OsType::Linux;
   std::string language_ = "en";
   std::optional<std::string> dialogAnswer_;
   std::vector<std::string> urls_;
-  std::vector<std::pair<std::string, std::string>> messages_, dialogs_;
+  std::vector<std::pair<std::string, std::string>> messages_;
+  std::vector<DialogAsked> dialogs_;
 };
 
 }  // namespace eng

@@ -138,7 +138,8 @@ std::optional<std::array<int, 2>> HeadlessRenderer::LoadSpriteFile(SpriteId spri
     return std::nullopt;
   }
   const std::uint32_t width = BigEndian32(header + 16), height = BigEndian32(header + 20);
-  if (frames < 1 || width == 0 || height == 0 || width > 1u << 16 || height > 1u << 16) {
+  if (frames < 1 || width < static_cast<std::uint32_t>(frames) || height == 0 || width > 1u << 16 ||
+      height > 1u << 16) {
     LogWrite("headless: unusable picture size in " + path);
     return std::nullopt;
   }

@@ -89,8 +89,9 @@ void ShowMessageOnItsOwn(const std::string& title, const std::string& text) {
 
 void SdlSystem::ShowMessage(const std::string& title, const std::string& text) { ShowBox(title, text); }
 
-std::optional<std::string> SdlSystem::OpenFileDialog(const std::string& title, const std::string& pattern) {
-  return ChooseFileToOpen(title, pattern);
+std::optional<std::string> SdlSystem::OpenFileDialog(const std::string& title, const std::string& pattern,
+                                                     const std::string& startFolder) {
+  return ChooseFileToOpen(title, pattern, startFolder);
 }
 
 }  // namespace eng

@@ -23,7 +23,8 @@ class SdlSystem final : public System {
   std::string OsLanguage() override;
   void OpenUrl(const std::string& url) override;
   void ShowMessage(const std::string& title, const std::string& text) override;
-  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern) override;
+  std::optional<std::string> OpenFileDialog(const std::string& title, const std::string& pattern,
+                                            const std::string& startFolder) override;
 };
 
 }  // namespace eng

@@ -48,16 +48,21 @@ std::string Join(const std::vector<std::string>& items, const std::string& separ
 
 }  // namespace
 
-std::vector<std::string> FileDialogArgv(DialogTool tool, const std::string& title, const std::string& filter) {
+std::vector<std::string> FileDialogArgv(DialogTool tool, const std::string& title, const std::string& filter,
+                                        const std::string& startFolder) {
   const std::vector<FilterEntry> entries = ParseFilter(filter);
   if (tool == DialogTool::Zenity) {
     std::vector<std::string> argv{"zenity", "--file-selection", "--title=" + title};
+    // A trailing separator makes zenity open the folder instead of preselecting a file.
+    if (!startFolder.empty())
+      argv.push_back("--filename=" + startFolder + (startFolder.back() == '/' ? "" : "/"));
     for (const FilterEntry& e : entries) argv.push_back("--file-filter=" + e.name + " | " + Join(e.patterns, " "));
     return argv;
   }
   std::vector<std::string> lines;
   for (const FilterEntry& e : entries) lines.push_back(Join(e.patterns, " ") + "|" + e.name);
-  std::vector<std::string> argv{"kdialog", "--title", title, "--getopenfilename", "."};
+  std::vector<std::string> argv{"kdialog", "--title", title, "--getopenfilename",
+                                startFolder.empty() ? std::string(".") : startFolder};
   if (!lines.empty()) argv.push_back(Join(lines, "\n"));
   return argv;
 }
@@ -108,14 +113,15 @@ std::optional<std::string> RunForOutput(const std::vector<std::string>& argv) {
   return output;
 }
 
-std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter) {
+std::optional<std::string> ChooseFileToOpen(const std::string& title, const std::string& filter,
+                                            const std::string& startFolder) {
   const char* path = std::getenv("PATH");
   const auto tool = FindDialogTool(path ? path : "");
   if (!tool) {
     LogWrite("file dialog: neither zenity nor kdialog is installed; choice cancelled");
     return std::nullopt;
   }
-  std::vector<std::string> argv = FileDialogArgv(tool->first, title, filter);
+  std::vector<std::string> argv = FileDialogArgv(tool->first, title, filter, startFolder);
   argv[0] = tool->second;
   std::optional<std::string> chosen = RunForOutput(argv);
   while (chosen && !chosen->empty() && (chosen->back() == '\n' || chosen->back() == '\r')) chosen->pop_back();

@@ -29,7 +29,7 @@ struct Group {
   std::vector<Outfit> dressed;
   int columns = 8;  // fewer for the fighters, so a person sees them near full size
 };
-const Group kGroups[] = {
+const Group kFixedGroups[] = {
     {"pig",
      {"pig_default_base", "pig_default_idle", "pig_default_taunt", "pig_default_duck", "pig_default_dead",
       "strike_swoosh", "sprite_strike_vertical"},
@@ -65,6 +65,45 @@ const Group kGroups[] = {
      0,
      {}},
 };
+
+// The pig's outfits, worn over the default pig's poses, so every check of the pig holds for them.
+const char* const kOutfits[] = {"beach", "zered", "kestop", "zombie", "pirate", "among", "saiyan",
+                                "cupid", "shrek", "soccer", "moon", "lepre", "santa", "bodyguard"};
+std::string OutfitSheet(const char* outfit, const char* role) {
+  return std::string("outfit_") + outfit + "_" + role;
+}
+
+// The fixed groups, then one per outfit (its four sheets) and one of the pickers' faces.
+const std::vector<Group>& Groups() {
+  static const std::vector<Group> groups = [] {
+    static std::vector<std::string> names;  // the groups point into it
+    names.reserve(std::size(kOutfits) * 5 + 10);
+    std::vector<Group> all(std::begin(kFixedGroups), std::end(kFixedGroups));
+    for (const char* outfit : kOutfits) {
+      Group g{outfit, {}, 64, {}, 8};
+      for (const char* role : {"base", "idle", "duck", "dead"}) {
+        names.push_back(OutfitSheet(outfit, role));
+        g.sprites.push_back(names.back().c_str());
+      }
+      all.push_back(g);
+    }
+    all.push_back({"select",
+                   {"card_classic", "card_sudden_death", "card_hundred_wolves", "card_ball_game",
+                    "sprite_level_border", "sprite_button_arrow",
+                    "sprite_lock_icon_bg", "sprite_exclamation", "sprite_skin_item_bg", "sprite_skin_item_fg"},
+                   0,
+                   {},
+                   4});
+    all.push_back({"faces",
+                   {"face_default", "face_shared", "face_kestop", "face_zombie", "face_pirate", "face_saiyan",
+                    "face_cupid", "face_moon", "face_lepre", "face_santa"},
+                   0,
+                   {},
+                   5});
+    return all;
+  }();
+  return groups;
+}
 
 // Where a frame holds opaque pixels: first and last rows and columns (frame-relative), or -1
 // for an empty frame, and how many there are.
@@ -108,7 +147,7 @@ class DrawnArtTest : public test::RenderFixture {
 };
 
 TEST_F(DrawnArtTest, EveryStripIsDrawnAtItsManifestSizeWithEveryFrameFilled) {
-  for (const Group& group : kGroups)
+  for (const Group& group : Groups())
     for (const char* name : group.sprites) {
       const eng::SpriteInfo& info = Info(name);
       ASSERT_FALSE(info.art.empty()) << name << " has no art";
@@ -138,12 +177,12 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
   // in the air end well above it.
   constexpr int kPig = 160, kDeadPig = 128, kWolf = 166, kHugger = 112;
   struct Case {
-    const char* sprite;
+    std::string sprite;
     std::vector<int> frames;
     int ground;
     bool standing;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"pig_default_base", {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 16, 17, 19, 22, 23, 24, 25, 26, 29, 33}, kPig, true},
       {"pig_default_base", {6, 7, 8, 9, 13, 18, 28, 34}, kPig, false},
       {"pig_default_idle", {0, 1, 2, 3}, kPig, true},
@@ -158,13 +197,22 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
       {"wolf_hugging", {0, 9}, kHugger, true},
       {"wolf_hugging", {1, 2, 6}, kHugger, false},
   };
+  // Each outfit stands and lies as the default pig does (the taunt is the default pig's alone).
+  const std::vector<Case> pig(cases.begin(), cases.begin() + 6);
+  for (const char* outfit : kOutfits)
+    for (const Case& c : pig) {
+      if (c.sprite == "pig_default_taunt") continue;
+      Case worn = c;
+      worn.sprite = OutfitSheet(outfit, c.sprite.substr(std::string("pig_default_").size()).c_str());
+      cases.push_back(worn);
+    }
   for (const Case& c : cases) {
     const eng::SpriteInfo& info = Info(c.sprite);
     eng::SurfacePtr strip = Strip(info);
     ASSERT_NE(strip, nullptr) << c.sprite;
     for (int frame : c.frames) {
       const int bottom = FrameExtent(strip.get(), frame, info.width).bottom;
-      SCOPED_TRACE(std::string(c.sprite) + " frame " + std::to_string(frame));
+      SCOPED_TRACE(c.sprite + " frame " + std::to_string(frame));
       if (c.standing) EXPECT_NEAR(bottom, c.ground + 1, 2);
       else EXPECT_LT(bottom, c.ground - 4);
     }
@@ -191,14 +239,17 @@ TEST_F(DrawnArtTest, JointedLimbsReachTheGroundAndTheGrip) {
 
 TEST_F(DrawnArtTest, DuckingPigKeepsUnderItsLowMask) {
   // A ducking pig is hit only below its mask's top; the picture must not stick far above it.
-  for (const char* name : {"pig_default_duck", "pig_default_base"}) {
+  std::vector<std::string> sheets{"pig_default_duck", "pig_default_base"};
+  for (const char* outfit : kOutfits)
+    for (const char* role : {"duck", "base"}) sheets.push_back(OutfitSheet(outfit, role));
+  for (const std::string& name : sheets) {
     const eng::SpriteInfo& info = Info(name);
     eng::SurfacePtr strip = Strip(info);
     ASSERT_NE(strip, nullptr);
     const eng::SpriteInfo& duckMask = Info("pig_default_duck");
     const int maskTop = duckMask.yorigin + static_cast<int>(duckMask.mask.top);
-    const std::vector<int> frames = name == std::string("pig_default_duck") ? std::vector<int>{0, 1, 2, 3}
-                                                                           : std::vector<int>{12, 14, 15, 29};
+    const bool duckSheet = name.ends_with("_duck");
+    const std::vector<int> frames = duckSheet ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{12, 14, 15, 29};
     for (int frame : frames) EXPECT_GE(FrameExtent(strip.get(), frame, info.width).top, maskTop - 12) << name << frame;
   }
 }
@@ -252,7 +303,7 @@ void DrawRig(eng::SdlRenderer& r, eng::SpriteRegistry& sprites, const Outfit& o,
 TEST_F(DrawnArtTest, ContactSheetsOfEachGroupAreSaved) {
   const std::filesystem::path out = std::filesystem::path(test::OutputDir()) / "contact_sheets";
   std::filesystem::create_directories(out);
-  for (const Group& group : kGroups) {
+  for (const Group& group : Groups()) {
     constexpr int kCell = 200;
     const int columns = group.columns;
     int cells = static_cast<int>(group.dressed.size());

@@ -21,6 +21,11 @@ TEST(FileDialog, ArgvCarriesTitleAndFiltersAsSeparateArguments) {
                   "--file-filter=All | *.*"}));
   EXPECT_EQ(eng::FileDialogArgv(eng::DialogTool::Kdialog, title, "Sprites|*.*"),
             (Argv{"kdialog", "--title", title, "--getopenfilename", ".", "*.*|Sprites"}));
+  // The starting folder is one argument too; zenity needs the trailing separator to open it.
+  EXPECT_EQ(eng::FileDialogArgv(eng::DialogTool::Zenity, "t", "", "/my skins"),
+            (Argv{"zenity", "--file-selection", "--title=t", "--filename=/my skins/"}));
+  EXPECT_EQ(eng::FileDialogArgv(eng::DialogTool::Kdialog, "t", "", "/my skins/"),
+            (Argv{"kdialog", "--title", "t", "--getopenfilename", "/my skins/"}));
   // A filter without patterns adds nothing.
   EXPECT_EQ(eng::FileDialogArgv(eng::DialogTool::Zenity, "t", "Broken"), (Argv{"zenity", "--file-selection", "--title=t"}));
 }
