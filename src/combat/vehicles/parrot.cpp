@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/items/item.h"
+#include "combat/items/projectile_bomb.h"
 #include "combat/pig/player.h"
 #include "combat/pig/player_strike.h"
 #include "combat/vehicles/vehicle_kinds.h"
@@ -19,6 +19,9 @@ constexpr double kFallPull = 0.495, kFallSpeedMax = 14, kFallTurnMin = 4;
 constexpr double kGoneBelowView = 64, kGoneOutsideRoom = 128;
 constexpr double kWingReach = 20;
 constexpr int kFeatherBurst = 9, kFeatherEvery = 5;
+constexpr int kBombUntouchable = 60, kBombLeftAlone = 5;
+constexpr double kCarryReach = 64, kCarryTurn = 260, kCarrySway = 5;
+constexpr double kDropSpeed = 2, kDropGravity = 0.22, kDropSpin = 5;
 
 long long FrameCount() {
   const Config* config = ConfigInstance();
@@ -53,6 +56,11 @@ void Fly(VehicleParrot& parrot, const Player& pig) {
       parrot.Destroy();
       return;
     }
+  }
+  if (std::abs(parrot.x - pig.x) <= parrot.dropDist) {
+    ParrotDropBomb(parrot);
+  } else {
+    ParrotCarryBomb(parrot);
   }
   parrot.y = parrot.basey + 10 * std::sin(0.1 * parrot.step);
   parrot.x += parrot.dir * parrot.hSpeed;
@@ -115,6 +123,7 @@ void VehicleParrot::OnDraw() {
 void VehicleParrot::OnDestroy() {
   Vehicle::OnDestroy();
   if (dropFeathers) PartCircle(global.psSuperFront, x, y, global.feathers, kFeatherBurst);
+  ParrotDropBomb(*this);
 }
 
 void VehicleParrot::Struck(PlayerStrike& strike) {
@@ -131,12 +140,54 @@ void VehicleParrot::HashState(StateHasher& h) const {
 }
 
 void ParrotGrabBomb(VehicleParrot& parrot) {
+  // A bomb that is gone, blown up or removed, is no bomb: the parrot takes a new one.
   if (parrot.bomb.get()) return;
   parrot.bombCounter += 1;
   parrot.hSpeed = 0;
+  ProjectileBomb& bomb = eng::Create<ProjectileBomb>(parrot.x, parrot.y);
+  bomb.direction = 270;
+  bomb.owner = eng::Ref<eng::Instance>(&parrot);
+  bomb.lastOwner = bomb.owner;
+  bomb.ignoreFor = kBombUntouchable;
+  parrot.bomb = bomb;
+}
+
+void ParrotCarryBomb(VehicleParrot& parrot) {
+  ProjectileBomb* bomb = parrot.bomb.get();
+  if (!bomb) return;
+  const double along = parrot.angle + (parrot.dir == 1 ? kCarryTurn : 180 - kCarryTurn);
+  bomb->lastOwner = eng::Ref<eng::Instance>(&parrot);
+  if (bomb->owner.get() == &parrot) {
+    bomb->dropped = false;
+    bomb->x = parrot.xprevious + eng::LengthDirX(kCarryReach, along);
+    bomb->y = parrot.yprevious + eng::LengthDirY(kCarryReach, along);
+    bomb->depth = parrot.depth - 1;
+    bomb->angle = kCarrySway * std::sin(parrot.step * 0.1);
+    bomb->xscale = parrot.dir;
+  } else {
+    parrot.bomb.reset();  // the pig caught it
+  }
+  bomb->timer[ProjectileBomb::kTimerLeftAlone] = kBombLeftAlone;
+}
+
+void ParrotDropBomb(VehicleParrot& parrot) {
+  ProjectileBomb* bomb = parrot.bomb.get();
+  if (!bomb) return;
+  parrot.hSpeed = 0;
+  bomb->dropped = true;
+  bomb->depth = parrot.depth - 1;
+  bomb->rotSpeed = -kDropSpin * parrot.dir;
+  bomb->speed = kDropSpeed;
+  bomb->direction = parrot.dead ? 90 : 270;
+  bomb->grav = kDropGravity;
+  bomb->catchable = true;
+  bomb->owner.reset();
+  bomb->lastOwner = eng::Ref<eng::Instance>(&parrot);
+  parrot.bomb.reset();
 }
 
 void ParrotKnockedDown(VehicleParrot& parrot) {
   parrot.dead = true;
+  ParrotDropBomb(parrot);
   PartCircle(global.psSuperFront, parrot.x, parrot.y, global.feathers, kFeatherBurst);
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include "combat/vehicles/vehicle.h"
 
-class Item;
 class PlayerStrike;
+class ProjectileBomb;
 
 // The skater's board: rolls at 6 px a frame, turning at the view's edges while ridden; once its
 // skater falls it rolls on riderless until a strike turns it into a weapon.
@@ -23,7 +23,7 @@ class VehicleParrot : public Vehicle {
   double altitude = 264, basey = 0;
   double hSpeedMax = 5;
   double dropDist = kDropDistance;
-  eng::Ref<Item> bomb;  // the bomb it carries
+  eng::Ref<ProjectileBomb> bomb;  // the bomb it carries
   int bombCounter = 0;  // bombs taken so far
   bool dropFeathers = true;
   int step = 0;
@@ -40,6 +40,10 @@ class VehicleParrot : public Vehicle {
 
 // Takes a new bomb when it carries none; it stops to take it.
 void ParrotGrabBomb(VehicleParrot& parrot);
+// Hangs its bomb under it; forgets one the pig has caught.
+void ParrotCarryBomb(VehicleParrot& parrot);
+// Lets its bomb go (up when it has been knocked down); with none, nothing.
+void ParrotDropBomb(VehicleParrot& parrot);
 // Down for good: it lets its bomb go and bursts feathers.
 void ParrotKnockedDown(VehicleParrot& parrot);
 
