@@ -1,6 +1,7 @@
 #include "combat/hits/take_hit.h"
 
 #include "combat/hits/blow.h"
+#include "combat/hits/core_hit.h"
 #include "combat/hits/drops.h"
 #include "combat/hits/knockback_rows.h"
 #include "combat/items/item_kinds.h"
@@ -9,6 +10,7 @@
 #include "combat/pig/player.h"
 #include "combat/vehicles/firework.h"
 #include "combat/vehicles/vehicle.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/firework_buddy.h"
 #include "combat/wolves/hugging_wolf.h"
 #include "combat/wolves/pogo_wolf.h"
@@ -87,7 +89,7 @@ void KindCases(EnemyWolf& wolf, int side) {
 }
 
 void Behead(EnemyWolf& wolf, const Blow& blow, int side) {
-  if (!wolf.canBeBeheaded || !ShowBeheadings()) return;
+  if (!wolf.canBeBeheaded) return;
   if (blow.code != pose::kAirKick && blow.code != pose::kUppercut) return;
   wolf.knockBack = false;
   wolf.kbSpeed = 3 * side;
@@ -104,7 +106,9 @@ void Behead(EnemyWolf& wolf, const Blow& blow, int side) {
   EnemyPopHead(wolf, headSide == 1 ? 0 : 180);
 }
 
-void Kill(EnemyWolf& wolf, const Blow& blow, int side) {
+}  // namespace
+
+void KillByBlow(EnemyWolf& wolf, const Blow& blow, int side, bool mayBehead) {
   AddKill();
   RunStatIncrease("stat_total_kills");
   EnemyWasKilled(wolf);
@@ -115,7 +119,7 @@ void Kill(EnemyWolf& wolf, const Blow& blow, int side) {
   wolf.frameSpeed = 0;
   wolf.kbSpeed = 4 * side;
   wolf.kbAngle = -5 * side;
-  Behead(wolf, blow, side);
+  if (mayBehead) Behead(wolf, blow, side);
   if (blow.code == strike::kMeleeWeapon) RunStatIncrease("stat_weapon_kills");
   if (blow.code == strike::kFlyingItem) {
     RunStatIncrease("stat_projectile_kills");
@@ -130,6 +134,8 @@ void Kill(EnemyWolf& wolf, const Blow& blow, int side) {
     if (blow.code == strike::kRocket) RunStatIncrease("stat_rocket_kills");
   }
 }
+
+namespace {
 
 void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
   CameraShake(10);
@@ -149,7 +155,7 @@ void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
   // A rocket rider killed just above still takes the row of its strike code.
   const SpriteKnockbackRow& row = SpriteKnockbackRowFor(blow.code);
   if (wolf.hp <= 0) {
-    if (!wolf.dead) Kill(wolf, blow, side);
+    if (!wolf.dead) KillByBlow(wolf, blow, side, ShowBeheadings());
   } else if (!wolf.dead || !row.codes.empty()) {
     ApplySpriteKnockback(wolf, row, side);
   }
@@ -158,6 +164,10 @@ void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
 }  // namespace
 
 void EnemyTakesHit(EnemyWolf& wolf, const Blow& blow) {
+  if (auto* body = dynamic_cast<BodyCore*>(&wolf)) {
+    EnemyTakesCoreHit(*body, blow);
+    return;
+  }
   const int side = blow.x < PigXFor(wolf) ? -1 : 1;
   const bool wasOnStick = wolf.onStick;
   if (!wolf.dead) StrikeLiving(wolf, blow, side);

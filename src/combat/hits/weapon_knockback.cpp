@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/pig/attack.h"
+#include "combat/rig/rig_weapon.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/screen/camera.h"
 
@@ -14,6 +16,7 @@ bool EnemyKnockback(Enemy& enemy, const Attack& strike) { return EnemyKnockbackT
 
 bool EnemyKnockbackToward(Enemy& enemy, const Attack& strike, int side) {
   if (enemy.ignorable) return false;
+  if (auto* body = dynamic_cast<BodyCore*>(&enemy)) ClearWeaponHitboxes(*body);
   double vertical = 3, horizontal = 3, stunBase = 5;
   double deadFactor = 1, ageFactor = 1;
   const double floor = strike.vdir == -1 ? 0.3 : 0.1;
