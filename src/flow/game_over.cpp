@@ -1,7 +1,7 @@
 #include "flow/game_over.h"
 
 #include "combat/pig/player.h"
-#include "combat/vehicles/scenery_props.h"
+#include "combat/vehicles/branch.h"
 #include "combat/wolves/victory_dance.h"
 #include "core/ids.h"
 #include "core/screen/camera.h"
