@@ -345,6 +345,7 @@ if __name__ == "__main__":
     write(art + "ui_icon_no.svg", strip(no_sheet(), 96, 96, "No, in two forms."))
     write(art + "ui_icon_yes.svg", strip([yes_glyph()], 96, 96, "Yes."))
     write(art + "ui_icon_sign_in.svg", strip([sign_in()], 96, 96, "Sign in."))
+    write(art + "ui_video_icon.svg", strip([scaled(video(), 0.66, (0, 0))], 64, 64, "Watch a video to unlock."))
     write(art + "dialog_top_revive.svg", strip([revive_top()], 256, 128, "A pig back on its feet, over the revive offer."))
     write(art + "dialog_top_services.svg", strip([services_top()], 256, 128, "A trophy over the sign-in offer."))
     write(art + "ui_chat_triangle.svg", strip([chat_triangle()], 32, 32, "The speech bubble's pointer."))

@@ -1,4 +1,4 @@
-"""Menu and front-screen pictures: arrows, padlock, video icon, the splash art, the title logo
+"""Menu and front-screen pictures: arrows, padlock, the splash art, the title logo
 and its pig, social, updates and generic buttons, the sharing balloon and the spinner.
 
 The title is drawn in chunky block letters built from rounded squares (the engine's SVG
@@ -88,10 +88,6 @@ def padlock():
             poly([(30, 44), (34, 44), (35, 52), (29, 52)], OUTLINE, line=0)]
 
 
-def video_icon():
-    return [rect(6, 16, 40, 32, RED, 7), poly([(46, 26), (58, 18), (58, 46), (46, 38)], RED), poly([(20, 24), (34, 32), (20, 40)], WHITE, line=2.5)]
-
-
 def splash_icon():
     return [circle((128, 128), 116, "#7FB069"), circle((128, 128), 96, "#BDE4F4", line=0), axe((176, 150), 1.5, 20)] + pig_head((118, 136), 62)
 
@@ -161,7 +157,6 @@ if __name__ == "__main__":
     write(art + "back_arrow.svg", strip([back_arrow()], 32, 32, "The back item's arrow (drawn mirrored, pointing left)."))
     write(art + "selector_arrow.svg", strip([selector_arrow()], 64, 64, "A picture selector's arrow, pointing right."))
     write(art + "sprite_lock.svg", strip([padlock()], 64, 64, "The padlock of locked choices."))
-    write(art + "video_icon.svg", strip([video_icon()], 64, 64, "Watch a video to unlock."))
     write(art + "sprite_splash_icon.svg", strip([splash_icon()], 256, 256, "The game icon: the pig between two axes."))
     write(art + "sprite_splash_logo.svg", strip([splash_logo()], 640, 256, "The title art of the splash."))
     write(art + "sprite_button_play_splash.svg", strip([play_button()], 256, 128, "The splash's play button."))

@@ -48,7 +48,7 @@ TEST(InterfacePictures, ButtonsPopupsAndDialogsSheet) {
   pen.x = pen.left, pen.y += pen.lineStep;
   test::DrawSheets(screen, picture.assets.sprites,
                    {{"sprite_icon_tiktok", 1, 0.9f}, {"icon_quit", 1, 0.9f}, {"icon_close", 1, 0.9f}, {"icon_no", 2, 0.9f},
-                    {"icon_yes", 1, 0.9f}, {"icon_sign_in", 1, 0.9f}, {"sprite_chat_triangle", 1, 2}},
+                    {"icon_yes", 1, 0.9f}, {"icon_sign_in", 1, 0.9f}, {"video_icon", 1, 1}, {"sprite_chat_triangle", 1, 2}},
                    pen);
   pen.step = 300, pen.x = 200, pen.y += 200;
   test::DrawSheets(screen, picture.assets.sprites, {{"dialog_top_revive", 1, 1}, {"dialog_top_services", 1, 1}}, pen);
