@@ -16,7 +16,6 @@
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sprites.h"
 #include "fight_scene.h"
-#include "rig_frames.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ void FightFrames(benchmark::State& state, const char* videoDriver, const char* r
   const double everySprite = ResidentMegabytes();
   // Into the fight: a new scene, after which the pages only the other scenes drew are freed.
   renderer->SceneChanged();
-  const bench::FightScene fight(sprites, bench::RecordRigFrames(std::string(KELBRANT_ASSET_DIR) + "/sprites.txt", 10, 120));
+  const bench::FightScene fight(sprites);
   for (int i = 0; i < 90; ++i) {
     fight.Draw(*renderer, i);
     renderer->EndFrame();
