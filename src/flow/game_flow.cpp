@@ -43,6 +43,11 @@ void GameStart(const std::string& mode) {
   if (waves) eng::Create<SpawnControl>(0, 0);
 }
 
+void GameRoomShow(const std::string& mode) {
+  if (Config* config = ConfigInstance()) config->mode = mode;
+  eng::GotoScene(mode == kModeWolfball ? kRoomVolleyBall : kRoomGame);
+}
+
 void GameGoBack() {
   if (SceneIs(kRoomPopup)) return;
   if (global.pause) {

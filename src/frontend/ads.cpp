@@ -1,6 +1,8 @@
 #include "frontend/ads.h"
 
+#include "core/debug/debug_log.h"
 #include "core/startup/config.h"
+#include "core/startup/edition.h"
 #include "core/startup/services.h"
 
 void AdsSetup() {}
@@ -17,3 +19,18 @@ void ZuvoInitCallbacks() {
 }
 
 bool AdsHasRewardedVideo() { return false; }
+
+void AdsShowRewarded(const std::string& intent, const std::string& arg) {
+  Log("AdsShowRewarded: " + intent + " " + arg + " (no ad provider)");
+}
+
+bool AdsShowPopup() {
+  Log("AdsShowPopup (no ad provider)");
+  return false;
+}
+
+void ZuvoEvent(const std::string& name) {
+  if (!Release(kReleaseZuvo)) return;
+  Log("ZuvoEvent: " + name);
+  PortalBridge().SendEvent(name);
+}

@@ -5,6 +5,7 @@
 // The game-over screen; it creates the animated score.
 class GameOverMenu : public Menu {
  public:
+  MenuKind Kind() const override { return MenuKind::GameOverMenu; }
   void OnCreate() override;
 };
 

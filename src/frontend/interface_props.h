@@ -1,17 +1,23 @@
 #pragma once
-// Holds only what start-up needs so far.
+// Holds only what start-up and the menu framework need so far.
 #include <string>
 
 #include "engine/game_api.h"
+#include "frontend/menu_item.h"
 
 // Props of the menu screens that InterfaceClear removes.
-class Logo : public eng::Instance {};
 class PlayerLockInfo : public eng::Instance {
  public:
   // Takes its caption again one frame after a language load.
   static constexpr int kTimerCaption = 0;
 };
-class MobileButton : public eng::Instance {
+
+// The touch button: an item in no screen's list that anchors itself to the view.
+class MobileButton : public MenuItem {
  public:
-  std::string mid;
+  double baseScale = 1, targetScale = 1;
+  bool PlacedByLayout() const override { return false; }
 };
+
+// The button attached under a picture choice (the ad unlock of a locked outfit).
+class BuyButton : public MobileButton {};

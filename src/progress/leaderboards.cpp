@@ -36,3 +36,18 @@ std::string LeaderboardCurrent() {
 void ScoreUpload(const std::string& board, double score) {
   Log("ScoreUpload: " + board + " " + LogValueText(score) + " (not sent)");
 }
+
+void ShowLeaderboard(const std::string& board) { Log("ShowLeaderboard: " + board); }
+
+void LoadLeaderboard(const std::string& board, const std::string& filter) {
+  Log("LoadLeaderboard: " + board + " " + filter);
+}
+
+void ShowBestLeaderboard() { Log("ShowBestLeaderboard"); }
+
+void UpdateBestFightTitle() { Log("UpdateBestFightTitle"); }
+
+bool ToggleMainStats() {
+  Log("ToggleMainStats");
+  return false;
+}

@@ -27,10 +27,7 @@ void RegisterScenes(eng::World& world) {
   add(kRoomVolleyBall);
   add(kRoomMiniGame);
   add(kRoomConfig);
-  add(kRoomExit, [](eng::World& w) {
-    auto& farewell = w.Create<LoadingAxes>(w.SceneWidth() / 2, w.SceneHeight() * 0.8);
-    farewell.endsGame = true;
-  });
+  add(kRoomExit, [](eng::World& w) { w.Create<LoadingAxes>(w.SceneWidth() / 2, w.SceneHeight() * 0.8); });
   add(kRoomPopup, [](eng::World&) { g_adBreakText = static_cast<int>(eng::IRandom(2)); });
   add(kRoomWorkshop);
 }

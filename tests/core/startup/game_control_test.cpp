@@ -11,7 +11,7 @@
 #include "core/screen/camera.h"
 #include "core/startup/game_control.h"
 #include "core/text/translation.h"
-#include "frontend/menus.h"
+#include "frontend/menu_screens.h"
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
 #include "progress/stats_manager.h"

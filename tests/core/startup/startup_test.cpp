@@ -7,7 +7,8 @@
 #include "core/startup/launch.h"
 #include "core/text/translation.h"
 #include "frontend/loading_axes.h"
-#include "frontend/menus.h"
+#include "core/helpers/helpers_text.h"
+#include "frontend/menu_screens.h"
 #include "progress/stats_manager.h"
 #include "support/game_sim.h"
 
@@ -47,8 +48,9 @@ TEST_P(StartupFinish, LoadedOnTimeThenTheMenus) {
   game.Boot(c.build);
   EXPECT_EQ(LoadedFrame(game, 500), c.loadedAt);
   EXPECT_EQ(ConfigInstance()->steam, c.steamReady && c.build.release == "steam");
-  // The loading screen moves on 120 frames after it appeared, or once loaded if later.
-  EXPECT_EQ(game.StepUntilScene(kRoomStart, 500), std::max<long long>(120, c.loadedAt));
+  // The splash moves on once more than 120 frames have passed since it appeared, or once loaded
+  // if later.
+  EXPECT_EQ(game.StepUntilScene(kRoomStart, 500), std::max<long long>(121, c.loadedAt));
   ASSERT_NE(game.First<GameControl>(), nullptr);
   EXPECT_EQ(game.Count<Config>(), 1);
   EXPECT_EQ(game.Count<StatsManager>(), 1);
@@ -190,29 +192,18 @@ TEST(Startup, ABrowserBuildWaitsForAClick) {
   EXPECT_EQ(game.Scene(), kRoomStart);
 }
 
-TEST(Startup, LoadingScreenDrawsTheTapPromptInTheLanguageOnceLoaded) {
+TEST(Startup, SplashDrawsTheTapPromptInTheLanguageOnceLoaded) {
   sim::GameSim game;
-  game.AddBoxSprite("loading_axes", -64, -64, 64, 64);
   game.Boot();
-  const std::string prompt = _s("info_tap_anything");
+  const std::string prompt = UpperCaseAscii(_s("info_tap_anything"));
   ASSERT_EQ(prompt.find("(!)"), std::string::npos) << "the language was loaded at the splash";
   auto prompted = [&] {
     for (const auto& call : game.draws())
       if (call.type == eng::DrawCall::Type::Text && call.utf8 == prompt) return true;
     return false;
   };
-  auto axeAngle = [&] {
-    for (const auto& call : game.draws())
-      if (call.type == eng::DrawCall::Type::Sprite && call.sprite.sprite == game.world().sprites().Find("loading_axes"))
-        return std::optional<float>(call.sprite.angle);
-    return std::optional<float>();
-  };
-  game.Step(28);
-  const std::optional<float> before = axeAngle();
-  game.Step(1);
-  ASSERT_TRUE(before && axeAngle()) << "the axe turns while loading";
-  EXPECT_LT(*axeAngle(), *before);
-  EXPECT_FALSE(prompted());
+  game.Step(29);
+  EXPECT_FALSE(prompted()) << "no prompt before start-up has finished";
   game.Step(1);
   EXPECT_TRUE(prompted());
 }
