@@ -29,7 +29,7 @@ namespace {
 MenuPopup* FirstShownPopup() {
   MenuPopup* shown = nullptr;
   eng::ForEach<MenuPopup>([&](MenuPopup& popup) {
-    if (!shown && !popup.hidden) shown = &popup;
+    if (!shown && !popup.hide) shown = &popup;
   });
   return shown;
 }
