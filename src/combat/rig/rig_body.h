@@ -55,6 +55,10 @@ class RigBody {
   virtual bool PlayerDriven() const { return false; }
   // An item stuck in the body, drawn with the head at its place.
   virtual void DrawStuckItem(double /*headX*/, double /*headY*/) const {}
+  // The vehicle it rides, drawn behind the body or in front of it (before the front hand).
+  virtual void DrawRiddenVehicle(bool /*inFront*/) const {}
+  // Its vehicle draws what shows of it (the barrel: the head and hat); the body draws nothing.
+  virtual bool DrawnByVehicle() const { return false; }
 
   void HashRig(StateHasher& h) const;
 };

@@ -60,6 +60,8 @@ void RigDrawBody(RigBody& body) {
   const BodyLegs* legs = body.rig.legs.get();
   const BodyHands* hands = body.rig.hands.get();
   const BodyTail* tail = body.rig.tail.get();
+  body.DrawRiddenVehicle(false);
+  if (body.DrawnByVehicle()) return;
   const Sheets sheets = RigSheets();
   const eng::Color colour = core.blend;
   if (head) body.hangle = core.xscale == 1 ? head->angle : -head->angle;
@@ -78,6 +80,7 @@ void RigDrawBody(RigBody& body) {
   if (headShown && body.headDepth == -1) RigDrawHead(body);
   if (headShown) RigDrawHat(body);
   if (legs) DrawLimb(*legs, 2, body, colour);
+  body.DrawRiddenVehicle(true);
   if (hands) {
     Weapon(hands->weapon2, body);
     DrawLimb(*hands, 2, body, colour);

@@ -161,7 +161,7 @@ void UnhookFromVehicle(Enemy& rider) {
       if (eng::IsA<VehicleBarrel>(*vehicle)) {
         current->stunTime = kBarrelRiderStun;
         if (const Player* pig = eng::Nearest<Player>(current->x, current->y)) current->dir = pig->x > current->x ? 1 : -1;
-        RigKnockback(*current, kBarrelKnockAcross, kBarrelKnockUp);
+        RigKnockback(*current, -current->dir * kBarrelKnockAcross, kBarrelKnockUp);
       }
       if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(*current))) body->act = act::kIdle;
       current->angle = 0;
@@ -205,9 +205,7 @@ bool VehicleAbsorbsHit(Enemy& enemy, Attack& strike) {
   vehicle.lastHitId = strike.strikeid;
   if (vehicle.passKb) {
     // Away from the pig as seen from the vehicle; the strike keeps its own side.
-    const Player* pig = eng::Nearest<Player>(vehicle.x, vehicle.y);
-    const int away = pig && vehicle.x < pig->x ? -1 : 1;
-    EnemyKnockbackToward(enemy, strike, strike.isVehicle ? strike.dir : away);
+    EnemyKnockbackToward(enemy, strike, strike.isVehicle ? strike.dir : SideAwayFromPig(vehicle));
   }
   if (item && item->throwable) {
     PopThrownCopy(*item);
@@ -276,8 +274,7 @@ void VehicleDraw(const Vehicle& vehicle) {
 }
 
 void ShieldSplode(Vehicle& shield) {
-  const Player* pig = eng::Nearest<Player>(shield.x, shield.y);
-  const int d = pig && shield.x < pig->x ? -1 : 1;
+  const int d = SideAwayFromPig(shield);
   struct Piece {
     double vSpeed, grav, base, spread;
     bool inFront;
@@ -295,6 +292,11 @@ void ShieldSplode(Vehicle& shield) {
     part.hSpeed = d * (piece.base + eng::Random(piece.spread));
     if (piece.inFront) part.depth = -999;
   }
+}
+
+int SideAwayFromPig(const eng::Instance& from) {
+  const Player* pig = eng::Nearest<Player>(from.x, from.y);
+  return pig && from.x < pig->x ? -1 : 1;
 }
 
 void VehicleKeepHitbox(Vehicle& vehicle, double hx, double hy) {

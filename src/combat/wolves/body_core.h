@@ -41,6 +41,8 @@ class BodyCore : public EnemyWolf, public RigBody {
   WeaponHitbox& MakeWeaponHitbox(double x, double y) override;
   bool Beheaded() const override { return beheaded; }
   void DrawStuckItem(double headX, double headY) const override;
+  void DrawRiddenVehicle(bool inFront) const override;
+  bool DrawnByVehicle() const override;
 };
 
 // A placeholder enemy that turns into a rig wolf of the default kind where it stands.

@@ -5,6 +5,7 @@
 
 #include "combat/rig/body_parts.h"
 #include "combat/rig/rig_weapon.h"
+#include "combat/vehicles/vehicle_kinds.h"
 #include "combat/wolves/body_core.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/ids.h"
@@ -21,6 +22,13 @@ struct Looks {
 // bonus), or a weapon is made straight into its front hand (owned by it or not), or nothing.
 enum class Arms { None, Take, Make, MakeOwned };
 
+// The vehicle a kind rides from the start, made where it stands.
+using VehicleMaker = Vehicle& (*)(double x, double y);
+template <class Kind>
+Vehicle& Make(double x, double y) {
+  return eng::Create<Kind>(x, y);
+}
+
 struct RigKind {
   const char* id;
   std::optional<double> hp{}, walk{}, run{}, move{}, kbMod{};
@@ -29,13 +37,13 @@ struct RigKind {
   std::vector<const char*> pictures{};
   std::optional<double> hSpeed{}, depth{};
   Looks looks{};
+  VehicleMaker rides = nullptr;
 };
 
 using R = RigRoutine;
 using A = Arms;
 
 const std::vector<RigKind>& Kinds() {
-  // The swat wolf's shield and the skater's board come with the vehicles.
   static const std::vector<RigKind> kinds = {
       {kKindFootballWolf, 1, 3, {}, 3, {}, R::Footballer, A::Take, {"sprite_rig_ball"}, 3, -28, {.pants = 0}},
       {kKindPokeWolf, 1, 2, {}, 2, {}, R::Footballer, A::Take, {"sprite_rig_pokeball"}, 2, -28,
@@ -45,7 +53,7 @@ const std::vector<RigKind>& Kinds() {
       {kKindPoliceWolf, 6, 5, 5, 5, 0.9, {}, A::Take, {"sprite_weapon_baton"}, {}, {},
        {.shirt = 5, .pants = 3, .hat = 7, .hands = 4, .legs = 4}},
       {kKindSwatWolf, 6, 5, 5, 5, 1, {}, A::Take, {"sprite_weapon_baton"}, {}, -26,
-       {.shirt = 5, .pants = 3, .hat = 7, .hands = 4, .legs = 4}},
+       {.shirt = 5, .pants = 3, .hat = 7, .hands = 4, .legs = 4}, Make<VehicleShield>},
       {kKindTophatWolf, 6, 4, {}, {}, 0.9, {}, A::Take, {"sprite_weapon_stick"}, {}, {},
        {.shirt = 6, .pants = 4, .hat = 8, .hands = 5, .legs = 3}},
       {kKindLadyWolf, {}, 5, {}, {}, {}, {}, A::Take, {"sprite_weapon_purse"}, {}, {},
@@ -60,7 +68,8 @@ const std::vector<RigKind>& Kinds() {
        {.shirt = 10, .pants = 7, .hat = 14, .hands = 0, .legs = 0, .headDepth = -1, .dropsHat = false, .hatWiggle = false}},
       {kKindPirateCaptain, {}, 5, {}, {}, 0.9, {}, A::Take, {"sprite_weapon_telescope"}, {}, {},
        {.shirt = -1, .pants = 8, .hat = 13, .hair = 2, .hands = 0, .legs = 6, .headDepth = -1}},
-      {kKindSkaterWolf, {}, 5.5, 8, {}, 1, R::Skater, A::None, {}, {}, -27, {.pants = 0, .hat = 10, .legs = 1, .dropsHat = false}},
+      {kKindSkaterWolf, {}, 5.5, 8, {}, 1, R::Skater, A::None, {}, {}, -27, {.pants = 0, .hat = 10, .legs = 1, .dropsHat = false},
+       Make<VehicleSkateboard>},
       {kKindChainsawWolf, 3, 3, 7, 6, {}, R::Chainsaw, A::MakeOwned, {"sprite_chainsaw"}, {}, {},
        {.shirt = 0, .pants = 0, .hat = 0, .hands = 1, .legs = 1}},
       {kKindWreckingWolf, {}, 5, {}, {}, {}, R::Vimsy, A::None, {}, {}, -26, {.shirt = 8, .pants = 6, .hat = 12, .dropsHat = false}},
@@ -133,6 +142,8 @@ void SetUpRigKind(BodyCore& body) {
   Keep(body.hSpeed, kind->hSpeed);
   Keep(body.depth, kind->depth);
   Dress(body, kind->looks);
+  // A second set-up keeps the vehicle it already rides.
+  if (kind->rides && !RigHookedToVehicle(body)) HookToVehicle(body, kind->rides(body.x, body.y));
   Arm(body, *kind);
   if (body.weaponID == eng::kNoSprite) return;
   RigTakeWeapon(body, body.weaponID);
