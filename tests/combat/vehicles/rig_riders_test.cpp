@@ -23,15 +23,6 @@ class RigRiders : public rigtest::RigFight {
  public:
   void SetUp() override { Start(kModeClassic, true, kLevelCity); }
 
-  static Blow BlowOn(const BodyCore& body, int code, int side, double dmg = 1) {
-    Blow blow;
-    blow.x = body.x - 20 * side;
-    blow.y = body.y - 30;
-    blow.code = code;
-    blow.dir = side;
-    blow.dmg = dmg;
-    return blow;
-  }
   // A rig wolf of the kind standing still and hooked to the vehicle.
   BodyCore& RiderOn(Vehicle& vehicle, const std::string& kind) {
     BodyCore& body = Rig(kind, vehicle.x);
