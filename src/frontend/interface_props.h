@@ -5,16 +5,12 @@
 #include "engine/game_api.h"
 #include "frontend/menu_item.h"
 
-// Props of the menu screens that InterfaceClear removes.
-class PlayerLockInfo : public eng::Instance {
- public:
-  // Takes its caption again one frame after a language load.
-  static constexpr int kTimerCaption = 0;
-};
-
 // The touch button: an item in no screen's list that anchors itself to the view.
 class MobileButton : public MenuItem {
  public:
+  // Chooses its icon and target size again from its `mid`.
+  static constexpr int kTimerRestyle = 0;
+
   double baseScale = 1, targetScale = 1;
   bool PlacedByLayout() const override { return false; }
 };

@@ -5,6 +5,7 @@
 #include "frontend/game_over_menu.h"
 #include "frontend/game_select.h"
 #include "frontend/pause.h"
+#include "frontend/skin_select.h"
 #include "progress/score_menus.h"
 
 namespace {
@@ -17,6 +18,13 @@ void MainMenu::OnCreate() {
   RememberMenu(MenuKind::MainMenu);
   MenuItemAdd(*this, "start", "Fight", 1).active = true;
   ItemsDone();
+  eng::Create<SkinSelect>(0, 0);
+}
+
+// The outfit carousel lives as long as the main screen.
+void MainMenu::OnDestroy() {
+  Menu::OnDestroy();
+  eng::ForEach<SkinSelect>([](SkinSelect& carousel) { carousel.Destroy(); });
 }
 
 void StartGameMenu::OnCreate() { RememberMenu(MenuKind::StartGameMenu); }

@@ -21,6 +21,7 @@
 #include "flow/levels.h"
 #include "frontend/ads.h"
 #include "frontend/interface_props.h"
+#include "frontend/skin_select.h"
 #include "frontend/loading_axes.h"
 #include "frontend/logo.h"
 #include "frontend/menus.h"
