@@ -97,6 +97,19 @@ TEST_F(Carousel, RightCentresTheNextOutfitWornWhenOpenAndFifteenComeBackRound) {
   EXPECT_EQ(ConfigInstance()->skins[0], "default");
 }
 
+TEST_F(Carousel, TheWheelTurnsAThirdOfASlotAndPullsTheNewCentreIn) {
+  SkinSelect& ring = Open();
+  sim.Step(2);
+  sim.backend().script().Wheel(-1);
+  sim.Step();
+  EXPECT_NEAR(Pig(ring, 1).position, 5 - 0.3, 1e-9) << "a notch down turns the ring 0.3 slot left";
+  EXPECT_EQ(Centred(ring), &Pig(ring, 0));
+  sim.backend().script().Wheel(-1);
+  sim.Step();
+  EXPECT_EQ(Centred(ring), &Pig(ring, 1)) << "at 4.4 beach rounds to the centre slot";
+  EXPECT_EQ(Pig(ring, 1).position, SkinSelect::kCentreSlot);
+}
+
 TEST_F(Carousel, SmallMovesNeverDragAndAReleaseAfterADragIsNoClick) {
   // Moves of at most 5 px a frame (4 here: the pointer passes through window pixels).
   SkinSelect& ring = Open();
