@@ -38,6 +38,14 @@ bool AdPlaying() {
   return config && config->adPlaying;
 }
 
+// The catalogue position of a record of the outfit or the level list; -1 when none has the id.
+int RecordIndex(const std::string& content, const std::string& id) {
+  if (content == "skinSelect") return SkinIndex(id);
+  for (std::size_t i = 0; i < global.levels.size(); ++i)
+    if (global.levels[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
 double Sin01() {
   const Config* config = ConfigInstance();
   return config ? config->sin01 : 0;
@@ -181,6 +189,11 @@ void LockInfo::OnFrame() {
   if (const auto* card = dynamic_cast<const InterfaceItem*>(owner)) {
     content = card->content;
     index = card->index;
+  } else if (const auto* picker = dynamic_cast<const MenuItem*>(owner)) {
+    // A start-game picker: the record of the option it shows.
+    content = picker->mid;
+    const OptionRecord* shown = picker->Option();
+    index = shown ? RecordIndex(content, shown->id) : -1;
   }
   depth = owner->depth - 1;
   x = owner->x - 60;

@@ -48,7 +48,8 @@ class LevelItem : public InterfaceItem {
 
 // The lock panel beside a card or a picker: the padlock and, for a stat lock, its progress
 // ("37/250"), caption and icon. It reads entry `index` of the outfit list ("skinSelect") or of
-// the level list ("levelSelect"), and ends once its parent has.
+// the level list ("levelSelect"): a card's own, or a picker's shown option. It ends once its
+// parent has.
 class LockInfo : public eng::Instance {
  public:
   eng::Ref<eng::Instance> parent;

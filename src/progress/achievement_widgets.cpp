@@ -4,7 +4,7 @@
 #include "core/startup/scenes.h"
 
 void ShowAchievements() {
-  if (!SceneIs(kRoomGame)) eng::Create<WidgetAchievementBar>(0, 0);
+  if (!SceneIs(kRoomGame) && !eng::Exists<WidgetAchievementBar>()) eng::Create<WidgetAchievementBar>(0, 0);
 }
 
 void HideAchievementBars() {

@@ -9,7 +9,7 @@ class WidgetAchievementBar : public eng::Instance {
   void OnDraw() override {}
 };
 
-// Outside the fight scene, slides in the achievement bar.
+// Outside the fight scene, slides in the achievement bar (one at a time).
 void ShowAchievements();
 // Every achievement bar hides.
 void HideAchievementBars();

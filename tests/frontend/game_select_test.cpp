@@ -234,6 +234,27 @@ TEST_F(ModeSelect, LockPanelsShowTheLevelsProgressAndALockedLevelNeverBecomesCur
   EXPECT_EQ(ConfigInstance()->level, "levelForest");
 }
 
+TEST_F(ModeSelect, APanelOnAPickerReadsTheRecordOfTheShownOption) {
+  Open(37);
+  MenuItem& picker = eng::Create<MenuItem>(300, 300);
+  picker.mid = "levelSelect";
+  for (const LevelRecord& level : global.levels)
+    MenuItemAddOption(picker, MenuCreateSimpleOption(level.id, level.title, level.id, level.locked));
+  MenuItemSelectOptionByIndex(picker, 0);
+  LockInfo& panel = eng::Create<LockInfo>(0, 0);
+  panel.parent = eng::Ref<eng::Instance>(picker);
+  sim.Step();
+  EXPECT_FALSE(panel.drawLabel) << "the forest is open";
+  MenuItemSelectOptionByIndex(picker, 1);
+  sim.Step();
+  EXPECT_TRUE(panel.drawLabel);
+  EXPECT_EQ(panel.unlockText, "37/250");
+  EXPECT_EQ(eng::Count<LockInfo>(), 3);
+  picker.Destroy();
+  sim.Step(2);
+  EXPECT_EQ(eng::Count<LockInfo>(), 2) << "a panel ends with its parent";
+}
+
 TEST_F(ModeSelect, InDeveloperModeEveryLevelOpensAndNoPanelShows) {
   ConfigInstance()->dev = true;
   Open(0, 0);
