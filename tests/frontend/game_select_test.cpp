@@ -11,7 +11,7 @@
 #include "flow/levels.h"
 #include "frontend/menu_screens.h"
 #include "progress/stats_manager.h"
-#include "support/menu_fixture.h"
+#include "frontend/desktop_menu_test.h"
 
 namespace {
 
@@ -52,16 +52,8 @@ TEST(MoveBetweenItems, WrapsAndRunsTheCallbackOfANewlySelectedCard) {
 }
 
 // The mode select opened over a booted start scene, with lifetime kills.
-class ModeSelect : public test::MenuTest {
+class ModeSelect : public test::DesktopMenuTest {
  protected:
-  // The desktop edition, with the game's own pictures (their masks place the pointer's hits).
-  void SetUp() override {
-    booted::LoadSprites(sim);
-    booted::Boot(sim, kRoomStart, {0}, sim::Edition("default"));
-    sim.Step(6);
-    MenuHideAll();
-    sim.Step();
-  }
   GameSelect& Open(double forestKills = 37, double totalKills = 300) {
     StatsManager& stats = *eng::First<StatsManager>();
     stats.total["stat_levelForest_kills"] = forestKills;

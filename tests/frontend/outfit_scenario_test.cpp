@@ -15,7 +15,7 @@
 #include "frontend/menu_screens.h"
 #include "frontend/skin_select.h"
 #include "progress/stats_manager.h"
-#include "support/menu_fixture.h"
+#include "frontend/desktop_menu_test.h"
 #include "support/picture_game.h"
 #include "support/picture_labels.h"
 
@@ -47,11 +47,10 @@ void PressPlay() {
   MenuToggletItem(main, play);
 }
 
-class Scenario : public test::MenuTest {
+class Scenario : public test::DesktopMenuTest {
  protected:
   void SetUp() override {
-    booted::LoadSprites(sim);
-    booted::Boot(sim, kRoomStart, {0}, sim::Edition("default"));
+    DesktopMenuTest::SetUp();
     VeteranAtTheStart(&sim, sim.world());
   }
 };

@@ -15,21 +15,13 @@
 #include "frontend/popups.h"
 #include "frontend/skins.h"
 #include "progress/stats_manager.h"
-#include "support/menu_fixture.h"
+#include "frontend/desktop_menu_test.h"
 
 namespace {
 
 // The carousel on a cleared start scene, with lifetime kills that open "beach" but not "zered".
-class Carousel : public test::MenuTest {
+class Carousel : public test::DesktopMenuTest {
  protected:
-  // The desktop edition, with the game's own pictures (their masks place the pointer's hits).
-  void SetUp() override {
-    booted::LoadSprites(sim);
-    booted::Boot(sim, kRoomStart, {0}, sim::Edition("default"));
-    sim.Step(6);
-    MenuHideAll();
-    sim.Step();
-  }
   SkinSelect& Open(const std::string& worn = "default") {
     InterfaceClear();
     eng::First<StatsManager>()->total["stat_total_kills"] = 300;
