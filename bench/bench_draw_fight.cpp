@@ -3,8 +3,10 @@
 // wall and under 40 draw calls; resident memory in a fight under 150 MB.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -21,6 +23,13 @@ double ResidentMegabytes() {
   long pages = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double ProcessCpuMs() {
+  rusage used{};
+  getrusage(RUSAGE_SELF, &used);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(used.ru_utime) + ms(used.ru_stime);
 }
 
 // Every sprite of the manifest drawn once, as a session that visits every scene would.
@@ -65,10 +74,13 @@ void FightFrames(benchmark::State& state, const char* videoDriver, const char* r
   }
   const double inFight = ResidentMegabytes();
   int frame = 0;
+  const double cpuBefore = ProcessCpuMs();
   for (auto _ : state) {
     fight.Draw(*renderer, frame++);
     renderer->EndFrame();
   }
+  // GL on llvmpipe rasterises on worker threads: their time is the figure a loaded machine keeps.
+  state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuBefore) / static_cast<double>(std::max<int64_t>(frame, 1));
   state.counters["ms_goal"] = goalMs;
   state.counters["draw_calls"] = renderer->DrawCallsLastFrame();
   state.counters["draw_calls_goal"] = 40;

@@ -1,4 +1,4 @@
-"""Menu and front-screen pictures: arrows, padlock, video icon, the splash art, the title logo
+"""Menu and front-screen pictures: arrows, padlock, the splash art, the title logo
 and its pig, social, updates and generic buttons, the sharing balloon and the spinner.
 
 The title is drawn in chunky block letters built from rounded squares (the engine's SVG
@@ -73,7 +73,8 @@ def axe(c, scale, angle):
 
 
 def back_arrow():
-    return [poly([(4, 16), (16, 4), (16, 11), (28, 11), (28, 21), (16, 21), (16, 28)], WHITE, line=3)]
+    # Points right: the back item draws it mirrored, before its text.
+    return [poly([(28, 16), (16, 4), (16, 11), (4, 11), (4, 21), (16, 21), (16, 28)], WHITE, line=3)]
 
 
 def selector_arrow():
@@ -85,10 +86,6 @@ def padlock():
     return [path("M20 30 L20 20 C20 6 44 6 44 20 L44 30", line=10 + 8), path("M20 30 L20 20 C20 6 44 6 44 20 L44 30", line=10, colour=STEEL),
             rect(12, 28, 40, 30, GOLD, 6), rect(16, 32, 32, 7, "#FFE08A", 3, 0), circle((32, 42), 5, OUTLINE, line=0),
             poly([(30, 44), (34, 44), (35, 52), (29, 52)], OUTLINE, line=0)]
-
-
-def video_icon():
-    return [rect(6, 16, 40, 32, RED, 7), poly([(46, 26), (58, 18), (58, 46), (46, 38)], RED), poly([(20, 24), (34, 32), (20, 40)], WHITE, line=2.5)]
 
 
 def splash_icon():
@@ -157,10 +154,9 @@ def spinner():
 
 if __name__ == "__main__":
     art = "assets/art/"
-    write(art + "back_arrow.svg", strip([back_arrow()], 32, 32, "The back item's arrow, pointing left."))
+    write(art + "back_arrow.svg", strip([back_arrow()], 32, 32, "The back item's arrow (drawn mirrored, pointing left)."))
     write(art + "selector_arrow.svg", strip([selector_arrow()], 64, 64, "A picture selector's arrow, pointing right."))
     write(art + "sprite_lock.svg", strip([padlock()], 64, 64, "The padlock of locked choices."))
-    write(art + "video_icon.svg", strip([video_icon()], 64, 64, "Watch a video to unlock."))
     write(art + "sprite_splash_icon.svg", strip([splash_icon()], 256, 256, "The game icon: the pig between two axes."))
     write(art + "sprite_splash_logo.svg", strip([splash_logo()], 640, 256, "The title art of the splash."))
     write(art + "sprite_button_play_splash.svg", strip([play_button()], 256, 128, "The splash's play button."))

@@ -7,6 +7,8 @@
 
 class Player;
 class PlayerStrike;
+class PogoStick;
+class PogoStickTrail;
 
 // One ball of the ball game. It flies on the built-in motion with its own gravity and spin,
 // bounces off the floor, the ceiling, the walls and the pigs, answers strikes, and counts its
@@ -37,6 +39,8 @@ class Ball : public eng::Instance, public ShadowCaster, public HashedState {
 
   void TouchStrike(PlayerStrike& strike);
   void TouchPig(Player& pig);
+  void TouchWeapon(PogoStick& weapon);
+  void TouchTrail(PogoStickTrail& trail);
 };
 
 // The pig of the half the ball is in; null before its first frame or when that slot is empty.
@@ -46,5 +50,7 @@ Player* BallOwner(const Ball& ball);
 void BallSideChanged(Ball& ball);
 // One touch used after a strike or a weapon; the last one kills the owner and removes the ball.
 void BallAddHit(Ball& ball);
+// A swung or thrown weapon sends the ball away from it, by the sense of its swing.
+void BallHitByWeapon(Ball& ball, const PogoStick& weapon);
 // Confetti, a hit marker and a pop, and the ball is gone; a ball already gone stays so.
 void BallDestroy(Ball& ball);

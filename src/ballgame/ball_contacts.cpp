@@ -4,7 +4,9 @@
 #include "ballgame/ball_effects.h"
 #include "ballgame/ball_mode.h"
 #include "combat/pig/player.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player_strike.h"
+#include "core/debug/debug_log.h"
 #include "core/audio/sound.h"
 #include "core/effects/effects.h"
 #include "core/effects/emitters.h"
@@ -18,6 +20,7 @@ constexpr double kCleanLeast = 12, kCleanGain = 3, kCleanPush = 2, kCleanLift = 
 constexpr double kGlancingLeast = 8, kGlancingPush = 3;
 constexpr double kUpLeast = 5, kUpGain = 2;
 constexpr double kHeadPush = 3, kHeadLean = 20, kSideDamp = 0.7, kSideLift = 1;
+constexpr double kWeaponPush = 6, kDownSwingPush = 3;
 
 double MaxSpeed() {
   const BallMode* mode = TheBallMode();
@@ -29,6 +32,8 @@ double MaxSpeed() {
 void Ball::DeclareCollisions(eng::CollisionTable& collide) {
   collide.With<&Ball::TouchStrike>();
   collide.With<&Ball::TouchPig>();
+  collide.With<&Ball::TouchWeapon>();
+  collide.With<&Ball::TouchTrail>();
 }
 
 void Ball::TouchStrike(PlayerStrike& strike) {
@@ -81,4 +86,34 @@ void Ball::TouchPig(Player& pig) {
     BallPunch(0.05);
     MotionAdd(90, kSideLift);
   }
+}
+
+void Ball::TouchWeapon(PogoStick& weapon) {
+  if (ignore == 0) BallHitByWeapon(*this, weapon);
+}
+
+void Ball::TouchTrail(PogoStickTrail& trail) {
+  const PogoStick* weapon = trail.projectile.get();
+  if (ignore > 0 || !weapon) return;
+  // Only a swing toward the ball counts: the holder faces it from the trail.
+  const Player* holder = weapon->OwnerPig();
+  const int toward = trail.x < x ? 1 : -1;
+  if (holder && holder->dir == toward) BallHitByWeapon(*this, *weapon);
+}
+
+void BallHitByWeapon(Ball& ball, const PogoStick& weapon) {
+  if (!weapon.damageEnemy) return;
+  ball.bounces = 0;
+  Log("STRIKE VDIR: " + std::to_string(weapon.vdir));
+  const double from = NormalizedAngle(eng::PointDirection(weapon.x, weapon.y, ball.x, ball.y));
+  const bool right = !(from > 90 && from < 270);
+  // Level swings lift the ball 25 degrees, downward ones drive it 45 down, upward ones 65 up.
+  const double rise = weapon.vdir == 1 ? -45 : weapon.vdir == -1 ? 65 : 25;
+  ball.direction = right ? rise : 180 - rise;
+  if (weapon.vdir == 1) ball.MotionAdd(ball.direction, kDownSwingPush);
+  ball.MotionAdd(ball.direction, kWeaponPush);
+  BallPunch(0.1);
+  eng::Create<Pow>(ball.x, ball.y);
+  ball.ignore = Ball::kIgnoreAfterHit;
+  BallAddHit(ball);
 }

@@ -4,6 +4,7 @@
 #include "ballgame/ball_mode.h"
 #include "ballgame/ball_score.h"
 #include "ballgame/score_line.h"
+#include "combat/items/item.h"
 #include "combat/pig/player.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/audio/sound.h"
@@ -17,6 +18,11 @@ namespace {
 constexpr int kPointShake = 20;
 constexpr double kWolfThrow = 5;  // turn and knock-back of a wolf thrown off the field
 
+// Nobody carries a weapon into the next point.
+void DropHeldItems() {
+  eng::ForEach<Player>([](Player& pig) { DropProjectile(pig, false); });
+}
+
 // One point to `slot`; false once the match is over.
 bool ScoreTo(BallMode& mode, int slot) {
   if (mode.gameOver || (slot != 0 && slot != 1)) return false;
@@ -26,7 +32,11 @@ bool ScoreTo(BallMode& mode, int slot) {
   if (panel) (slot == 0 ? panel->p1bump : panel->p2bump) = BallScore::kBump;
   // Reaching the maximum wins, as a received score is read: a lowered maximum cannot be passed.
   const bool won = score >= mode.maxScore;
-  if (won) BallGameOver(slot == 0 ? -1 : 1);
+  if (won) {
+    BallGameOver(slot == 0 ? -1 : 1);
+  } else {
+    DropHeldItems();
+  }
   return won;
 }
 
@@ -66,7 +76,11 @@ void BallScoreSet(const Player* pig, int score) {
   BallMode* mode = TheBallMode();
   if (!mode || !pig || (pig->ID != 0 && pig->ID != 1)) return;
   (pig->ID == 0 ? mode->p1score : mode->p2score) = score;
-  if (score >= mode->maxScore) BallGameOver(pig->ID == 0 ? -1 : 1);
+  if (score >= mode->maxScore) {
+    BallGameOver(pig->ID == 0 ? -1 : 1);
+  } else {
+    DropHeldItems();
+  }
 }
 
 void BallAfterPoint(bool clearWhenOver) {

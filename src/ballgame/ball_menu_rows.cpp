@@ -1,6 +1,5 @@
 // The table of the ball game's settings and player-setup screens.
 #include "ballgame/ball_match.h"
-#include "core/debug/debug_log.h"
 #include "core/input/player_controls.h"
 #include "frontend/ads.h"
 #include "frontend/menu_rows.h"
@@ -36,7 +35,7 @@ const MenuRows& BallMenuRows() {
           {"playerSetup", [](const MenuAction& a) { MenuSwitchTo(a.screen, MenuKind::PlayerSetupMenu); }},
           {"p1controls", [](const MenuAction& a) { Controls(a, 0); }},
           {"p2controls", [](const MenuAction& a) { Controls(a, 1); }},
-          {"skinSelect", [](const MenuAction& a) { Log("ball skinSelect: slot " + LogValueText(a.item.value)); }},
+          {"skinSelect", [](const MenuAction& a) { MenuWearOutfit(a.item); }},
           {"quit", [](const MenuAction&) { MenuGoBack(); }},
       },
       [](const MenuAction& a) { BallConfigChange(a.item.mid, a.item.actopt); }};

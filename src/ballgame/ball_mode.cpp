@@ -7,9 +7,11 @@
 #include "ballgame/ball_menus.h"
 #include "ballgame/ball_score.h"
 #include "ballgame/score_line.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player.h"
 #include "core/globals.h"
 #include "core/startup/config.h"
+#include "engine/keys.h"
 #include "flow/spawn_control.h"
 #include "frontend/skins.h"
 
@@ -55,6 +57,17 @@ void BallMode::OnFrame() {
   const Config* config = ConfigInstance();
   const bool serves = !config || config->type != kTypeJoined || isServer;
   if (!eng::Exists<Ball>() && serves) BallModeServeAll(*this);
+}
+
+void BallMode::OnKeyPress(int key) {
+  const Config* config = ConfigInstance();
+  Player* pig = p2.get();
+  // The developer's weapon to try on the ball; nothing without a right-hand pig to hold it out.
+  if (key != eng::key::Space || !config || !config->dev || !pig) return;
+  PogoStick& stick = eng::Create<PogoStick>(pig->x + pig->dir * kDevStickReach, pig->y);
+  stick.catchable = true;
+  stick.direction = 90;
+  stick.speed = kDevStickSpeed;
 }
 
 void BallMode::OnDrawScreen() {

@@ -19,6 +19,7 @@ class BallMode : public eng::Instance, public BallSettings, public HashedState {
   static constexpr double kHomeOffset = 256;  // a pig's start, left or right of the middle
   static constexpr double kServeReach = 96;   // a serve starts this far in from its pig
   static constexpr double kServeLift = 32;    // and this far above the controller
+  static constexpr double kDevStickReach = 48, kDevStickSpeed = 8;
 
   bool gameOver = false;
   int weapons = 2;
@@ -33,6 +34,7 @@ class BallMode : public eng::Instance, public BallSettings, public HashedState {
 
   void OnCreate() override;
   void OnFrame() override;
+  void OnKeyPress(int key) override;
   void OnDrawScreen() override;
   void HashState(StateHasher& h) const override;
 };

@@ -22,13 +22,14 @@ constexpr std::array<Key, 8> kKeys{{{"ballGrav", &BallSettings::ballGrav},
 
 const std::vector<BallSettingRow>& Rows() {
   static const std::vector<BallSettingRow> rows{
-      {"maxscore", &BallSettings::maxScore, {3, 5, 7, 9}},
-      {"balls", &BallSettings::balls, {1, 2}},
-      {"buttons", &BallSettings::buttons, {kButtonsAddScore, kButtonsSpawnEnemies}},
-      {"hp", &BallSettings::playerHp, {1, 2, 3}},
-      {"size", &BallSettings::ballSize, {0.7, 0.9, 1.1}, 2},
-      {"gravity", &BallSettings::ballGrav, {0.1, 0.3, 0.5}, 1},
-      {"hits", &BallSettings::maxHits, {-1, 5, 7}, 0, false},
+      {"maxscore", "max score", &BallSettings::maxScore, {3, 5, 7, 9}, {"3", "5", "7", "9"}},
+      {"balls", "ball count", &BallSettings::balls, {1, 2}, {"1", "2"}},
+      {"buttons", "buttons", &BallSettings::buttons, {kButtonsAddScore, kButtonsSpawnEnemies},
+       {"add score", "spawn enemies"}},
+      {"hp", "health points", &BallSettings::playerHp, {1, 2, 3}, {"1", "2", "3"}},
+      {"size", "ball size", &BallSettings::ballSize, {0.7, 0.9, 1.1}, {"small", "medium", "large"}, 2},
+      {"gravity", "ball gravity", &BallSettings::ballGrav, {0.1, 0.3, 0.5}, {"weak", "normal", "strong"}, 1},
+      {"hits", "hits", &BallSettings::maxHits, {-1, 5, 7}, {"none", "5", "7"}, 0, false},
   };
   return rows;
 }

@@ -23,8 +23,10 @@ inline constexpr int kButtonsAddScore = 0, kButtonsSpawnEnemies = 1;
 // shown when the stored value is none of them.
 struct BallSettingRow {
   const char* mid;
+  const char* title;
   double BallSettings::*field;
   std::vector<double> values;
+  std::vector<std::string> choices;  // the option texts, one per value
   int fallback = 0;
   bool inMenu = true;  // the touch limit has no menu row
 };

@@ -47,12 +47,23 @@ void DrawTextExtTransformed(double x, double y, const std::string& text, double 
 
 TextSize MeasureText(const std::string& text) { return Out().MeasureText(State().TextStyle(), text); }
 
+TextSize MeasureTextExt(const std::string& text, double separation, double wrapWidth) {
+  TextDraw style = State().TextStyle();
+  style.separation = F(separation);
+  style.wrapWidth = F(wrapWidth);
+  return Out().MeasureText(style, text);
+}
+
 void DrawRect(double x1, double y1, double x2, double y2) {
   Out().FillRect(F(x1), F(y1), F(x2), F(y2), State().color, F(State().alpha));
 }
 
 void DrawCircle(double x, double y, double radius) {
   Out().FillCircle(F(x), F(y), F(radius), State().color, F(State().alpha));
+}
+
+void DrawRectRotated(double cx, double cy, double w, double h, double angle) {
+  Out().FillRotatedRect(F(cx), F(cy), F(w), F(h), F(angle), State().color, F(State().alpha));
 }
 
 void DrawSprite(SpriteId sprite, int frame, double x, double y) {

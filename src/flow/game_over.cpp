@@ -12,6 +12,7 @@
 #include "flow/game_flow.h"
 #include "flow/game_state.h"
 #include "frontend/game_over_menu.h"
+#include "frontend/tutorial_props.h"
 #include "progress/achievements.h"
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
@@ -46,6 +47,7 @@ void GameOver() {
   AchievementsSave();
   IniSaveData();
   EnemyVictoryDance();
+  TutorialThumbsRemove();
   eng::ForEach<Timer>([](Timer& timer) { TimerStop(timer); });
   GameOverMenuCreate();
 }

@@ -7,6 +7,7 @@
 // The wave director of a fight.
 class SpawnControl : public eng::Instance {
  public:
+  static constexpr int kTimerTutorialStep = 1;  // the tutorial's next set
   static constexpr int kTimerForestTick = 2, kTimerCityTick = 3, kTimerShipTick = 4;
   void OnDraw() override {}
 };

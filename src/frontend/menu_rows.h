@@ -42,5 +42,8 @@ const MenuRows& BallMenuRows();      // BallModeMenu and PlayerSetupMenu
 
 // Leaves a fight by a menu: merges the run once and banks its kills (restart, tutorial, back, exit).
 void MenuSaveFight();
+// An outfit picker's choice: the outfit of the chosen record, when it exists, becomes the one of
+// the item's player slot (`value`) and every pig of that slot wears it.
+void MenuWearOutfit(const MenuItem& item);
 // The music or sound row of the pause and settings screens: the level is the choice x 0.1.
 void MenuSoundRow(const MenuAction& action, bool music);

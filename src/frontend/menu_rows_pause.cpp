@@ -1,12 +1,14 @@
 // The tables of the pause, game-over and outfit-file screens, and what leaving a fight saves.
+#include "combat/pig/player.h"
 #include "core/audio/sound.h"
-#include "core/debug/debug_log.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "core/startup/scenes.h"
 #include "frontend/ads.h"
 #include "frontend/menu_rows.h"
 #include "frontend/pause.h"
+#include "frontend/skin_dialog.h"
+#include "frontend/skins.h"
 #include "progress/stats_merge.h"
 
 namespace {
@@ -30,6 +32,17 @@ void LeaveByBack() {
 
 void MenuSaveFight() {
   if (SceneIs(kRoomGame)) SaveSteamStats(false);
+}
+
+void MenuWearOutfit(const MenuItem& item) {
+  const OptionRecord* chosen = item.Option();
+  const SkinRecord* outfit = chosen ? SkinById(chosen->id) : nullptr;
+  const int slot = static_cast<int>(item.value);
+  if (!outfit || (slot != 0 && slot != 1)) return;
+  if (Config* config = ConfigInstance()) config->skins[slot] = outfit->id;
+  eng::ForEach<Player>([slot, outfit](Player& pig) {
+    if (pig.ID == slot) SkinLoad(pig, *outfit);
+  });
 }
 
 void MenuSoundRow(const MenuAction& action, bool music) {
@@ -81,8 +94,7 @@ const MenuRows& GameOverMenuRows() {
 const MenuRows& SkinsMenuRows() {
   static const MenuRows table{{
       {"back", [](const MenuAction& a) { MenuSwitchTo(a.screen, MenuKind::MainMenu); }},
-      // The outfit file dialog comes with the outfit catalogue.
-      {"skinLoad", [](const MenuAction&) { Log("SkinShowDialog: base"); }},
+      {"skinLoad", [](const MenuAction&) { SkinShowDialog(); }},
   }};
   return table;
 }

@@ -1,32 +1,23 @@
 // The one table of the main and the start-game screens.
-#include "combat/pig/player.h"
 #include "core/debug/debug_log.h"
-#include "core/globals.h"
+#include "core/helpers/helpers_text.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
 #include "core/startup/game_control.h"
 #include "core/startup/services.h"
 #include "core/text/translation.h"
-#include "core/helpers/helpers_text.h"
 #include "flow/game_flow.h"
 #include "flow/levels.h"
 #include "frontend/interface_props.h"
 #include "frontend/menu_image_select.h"
 #include "frontend/menu_rows.h"
 #include "frontend/messages.h"
-#include "frontend/skins.h"
 #include "frontend/web_pages.h"
 #include "progress/best_scores.h"
 #include "progress/leaderboards.h"
 
 namespace {
-
-bool SkinKnown(const std::string& id) {
-  for (const SkinRecord& skin : global.skins)
-    if (skin.id == id) return true;
-  return false;
-}
 
 bool StepsOverShip(const std::string& mode) { return mode == kModeWolfball || mode == kModeHundredWolves; }
 
@@ -78,20 +69,9 @@ void GameMode(const MenuAction&) {
 }
 
 void SkinSelect(const MenuAction& action) {
-  MenuItem& item = action.item;
-  const OptionRecord* chosen = item.Option();
-  const bool known = chosen && SkinKnown(chosen->id);
-  RemoveAttachedButtons(item);
-  const int slot = static_cast<int>(item.value);
-  if (known && (slot == 0 || slot == 1)) {
-    Config* config = ConfigInstance();
-    if (config) config->skins[slot] = chosen->id;
-    const std::string id = chosen->id;
-    eng::ForEach<Player>([slot, &id](Player& pig) {
-      if (pig.ID == slot) SkinSet(pig, id);
-    });
-  }
-  MenuItemUpdate(item);
+  RemoveAttachedButtons(action.item);
+  MenuWearOutfit(action.item);
+  MenuItemUpdate(action.item);
 }
 
 void NextLanguage(const MenuAction& action) {

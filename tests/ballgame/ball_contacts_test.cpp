@@ -6,6 +6,7 @@
 #include "ball_game.h"
 #include "ballgame/ball_match.h"
 #include "ballgame/score_line.h"
+#include "combat/items/pogo_stick.h"
 #include "combat/pig/player_strike.h"
 #include "core/helpers/helpers_math.h"
 #include "engine/math.h"
@@ -84,6 +85,62 @@ TEST_F(BallContacts, OneStrikeMeetsOneBall) {
   sim.Step();
   EXPECT_NEAR(first.speed, 14, 0.01);
   EXPECT_EQ(second.speed, 0);
+}
+
+struct WeaponCase {
+  std::string name;
+  double speed, direction;  // the ball as the weapon meets it
+  double weaponDx;          // the weapon's place from the ball, level with it
+  int vdir;
+  bool swinging;
+  double expectSpeed, expectDirection;
+};
+
+TEST_F(BallContacts, AWeaponSendsTheBallAwayBySwingAndPastTheCap) {
+  const WeaponCase cases[] = {
+      {"a level swing from the left", 0, 0, -30, 0, true, 6, 25},
+      {"a downward swing from the right", 0, 0, 30, 1, true, 9, 225},
+      {"an upward swing from the left", 0, 0, -30, -1, true, 6, 65},
+      {"a fast ball gains past the cap", 22, 25, -30, 0, true, 28, 25},
+      {"a weapon at rest does nothing", 3, 0, -30, 0, false, 3, 0},
+  };
+  for (const WeaponCase& c : cases) {
+    Ball& ball = BallArriving(640, 300, c.speed, c.direction);
+    PogoStick& weapon = eng::Create<PogoStick>(640 + c.weaponDx, 300 + 40);  // its grip lies below its head
+    weapon.damageEnemy = c.swinging;
+    weapon.vdir = c.vdir;
+    sim.Step();
+    EXPECT_NEAR(ball.speed, c.expectSpeed, 0.01) << c.name;
+    EXPECT_NEAR(NormalizedAngle(ball.direction), c.expectDirection, 0.01) << c.name;
+    EXPECT_EQ(ball.ignore, c.swinging ? Ball::kIgnoreAfterHit : 0) << c.name;
+    ball.Destroy();
+    weapon.Destroy();
+  }
+}
+
+TEST_F(BallContacts, ASwingsTrailHitsOnlyWhenItsHolderFacesTheBall) {
+  for (const int facing : {-1, 1}) {
+    // The trail follows its swinging weapon: see where it lies from the weapon, then hold the
+    // weapon so that the trail alone reaches the ball, from the ball's left.
+    PogoStick& weapon = eng::Create<PogoStick>(200, 100);
+    weapon.damageEnemy = true;
+    weapon.owner = pig(0);
+    PogoStickTrail& trail = eng::Create<PogoStickTrail>(200, 100);
+    trail.projectile = weapon;
+    sim.Step();
+    const double dx = trail.x - weapon.x, dy = trail.y - weapon.y;
+    weapon.x = 560 - dx;
+    weapon.y = 300 - dy;
+    weapon.speed = 0;
+    pig(0).dir = facing;
+    Ball& ball = BallArriving(640, 300, 0, 0);
+    sim.Step();
+    EXPECT_EQ(ball.ignore, facing == 1 ? Ball::kIgnoreAfterHit : 0) << facing;
+    EXPECT_EQ(ball.speed > 0, facing == 1) << facing;
+    ball.Destroy();
+    weapon.Destroy();
+    trail.Destroy();
+  }
 }
 
 struct BodyCase {

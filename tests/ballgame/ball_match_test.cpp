@@ -6,6 +6,7 @@
 #include "ballgame/ball_button.h"
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_score.h"
+#include "combat/items/pogo_stick.h"
 #include "core/globals.h"
 
 namespace {
@@ -157,6 +158,30 @@ TEST_F(BallGame, EnterRestartsAFinishedMatchWithFullHitPoints) {
   }
   EXPECT_EQ(Balls().size(), 1u);
   EXPECT_FALSE(sim.First<BallScore>()->star);
+}
+
+struct DevKeyCase {
+  bool dev, rightPig;
+  int sticks;
+};
+
+TEST(BallDeveloperKey, SpaceHandsTheRightPigAPogoStickInDeveloperBuildsOnly) {
+  for (const DevKeyCase& c : {DevKeyCase{true, true, 1}, DevKeyCase{false, true, 0}, DevKeyCase{true, false, 0}}) {
+    sim::GameSim sim;
+    BuildSettings build;
+    build.dev = c.dev;
+    BallMode* mode = balltest::EnterBallGame(sim, build);
+    ASSERT_NE(mode, nullptr);
+    Player* right = BallSlotPig(*mode, 1);
+    if (!c.rightPig) right->Destroy();
+    sim.Press(eng::key::Space);
+    sim.Step();
+    EXPECT_EQ(sim.Count<PogoStick>(), c.sticks) << c.dev << c.rightPig;
+    if (c.sticks == 0) continue;
+    const PogoStick& stick = *sim.First<PogoStick>();
+    EXPECT_TRUE(stick.catchable);
+    EXPECT_EQ(stick.x, right->x + right->dir * 48);
+  }
 }
 
 }  // namespace

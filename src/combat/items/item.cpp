@@ -216,7 +216,7 @@ void ProjectileAxe::OnDraw() {
 
 std::optional<ShadowSpot> ProjectileAxe::Shadow() const {
   if (!visible) return std::nullopt;
-  return ShadowSpot{x, global.ground, 0.5, ShadowGroup::Item};
+  return ShadowSpot{x, global.ground, 0.3, ShadowGroup::Item};
 }
 
 ProjectileAxe& SpawnProjectile(double x, double y, const std::string& id, double direction, double speed) {

@@ -115,6 +115,11 @@ void PogoStickTrail::OnFrame() {
   alpha -= alphaDec;
 }
 
+void PogoStickTrail::HashState(StateHasher& h) const {
+  h.Value(alphaDec);
+  h.Value(projectile.handle().slot);
+}
+
 void PogoStickTrail::TouchWolf(Enemy& wolf) {
   PogoStick* weapon = projectile.get();
   auto* sprite = dynamic_cast<EnemyWolf*>(&wolf);

@@ -21,7 +21,7 @@ class PogoStick : public ProjectileAxe {
 };
 
 // The reach of one swing: follows its weapon while the weapon damages, fades, and lives 15 frames.
-class PogoStickTrail : public eng::Instance {
+class PogoStickTrail : public eng::Instance, public HashedState {
  public:
   static constexpr int kTimerEnd = 0, kTimerShow = 1;
   static void DeclareCollisions(eng::CollisionTable& collide);
@@ -32,6 +32,7 @@ class PogoStickTrail : public eng::Instance {
   void OnCreate() override;
   void OnTimer(int index) override;
   void OnFrame() override;
+  void HashState(StateHasher& h) const override;
 
   void TouchWolf(Enemy& wolf);
   void TouchItem(ProjectileAxe& item);

@@ -10,6 +10,7 @@
 #include "core/globals.h"
 #include "core/input/player_controls.h"
 #include "core/audio/sound.h"
+#include "frontend/tutorial_props.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ void JumpDust(const Player& pig) {
 void PlayerProcessInputs(Player& pig) {
   pig.gapCheck = true;
   ReadActions(pig);
+  TutorialThumbsSatisfy(pig.leftPressed, pig.rightPressed, pig.downPressed, pig.upPressed);
   if (pig.leftPressed) {
     StrikeSide(pig, action::Left, -1);
   } else if (pig.rightPressed) {

@@ -15,6 +15,35 @@ constexpr int kBorder = 1;
 constexpr int kWhiteSize = 4;
 constexpr int kFirstSide = 256;  // a shared page's side when it opens; it doubles from there
 
+// The part of a frame worth keeping: its pixels that show, with one transparent pixel round them
+// where the frame has room, so filtering at the cut edge reads what it read before. A frame that
+// shows nothing keeps one pixel.
+struct Kept {
+  SDL_Rect rect;
+  bool opaque;
+};
+Kept KeptPart(const SDL_Surface* strip, const SDL_Rect& frame) {
+  const Uint32 mask = strip->format->Amask;
+  const auto* pixels = static_cast<const std::uint8_t*>(strip->pixels);
+  int left = frame.w, right = -1, top = frame.h, bottom = -1;
+  bool opaque = mask != 0;
+  for (int y = 0; y < frame.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(pixels + static_cast<std::size_t>(frame.y + y) * strip->pitch) + frame.x;
+    for (int x = 0; x < frame.w; ++x) {
+      const Uint32 alpha = mask ? row[x] & mask : 1;
+      if (alpha != mask) opaque = false;
+      if (alpha == 0) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (!mask) return {frame, true};
+  if (right < 0) return {{frame.x, frame.y, 1, 1}, false};
+  left = std::max(left - 1, 0), top = std::max(top - 1, 0);
+  right = std::min(right + 1, frame.w - 1), bottom = std::min(bottom + 1, frame.h - 1);
+  return {{frame.x + left, frame.y + top, right - left + 1, bottom - top + 1}, opaque};
+}
+
 }  // namespace
 
 Atlas::Atlas(SDL_Renderer* renderer, int pageSize, bool lockable, Replacing replacing)
@@ -171,15 +200,24 @@ std::optional<std::vector<AtlasSpot>> Atlas::Add(SDL_Surface* strip, int frames,
     }
     strip = converted.get();
   }
-  const int w = frameWidth + 2 * kBorder, h = frameHeight + 2 * kBorder;
-  int own = -1;
+  std::vector<Kept> kept;
+  int area = 0, widest = 0, tallest = 0;
+  for (int f = 0; f < frames; ++f) {
+    kept.push_back(KeptPart(strip, {f * frameWidth, 0, frameWidth, frameHeight}));
+    const SDL_Rect& r = kept.back().rect;
+    widest = std::max(widest, r.w + 2 * kBorder), tallest = std::max(tallest, r.h + 2 * kBorder);
+    area += (r.w + 2 * kBorder) * (r.h + 2 * kBorder);
+  }
+  const int w = widest, h = tallest;
+  int own = -1, columns = 1;
   const int half = pageSize_ / 2;
-  if (ownPage || w > half || h > half || w * h * frames > half * half) {
-    // Frames in rows beside the white block, as wide as the renderer's limit allows.
+  if (ownPage || w > half || h > half || area > half * half) {
+    // Frames in cells of the largest one's size, in rows beside the white block, as wide as the
+    // renderer's limit allows.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     const int limit = info.max_texture_width > 0 ? info.max_texture_width : 16384;
-    const int columns = std::clamp((limit - kWhiteSize) / w, 1, frames);
+    columns = std::clamp((limit - kWhiteSize) / w, 1, frames);
     const int rows = (frames + columns - 1) / columns;
     own = NewPage(columns * w + kWhiteSize, std::max(rows * h, kWhiteSize), ownPage);
     if (own < 0) return std::nullopt;
@@ -188,15 +226,18 @@ std::optional<std::vector<AtlasSpot>> Atlas::Add(SDL_Surface* strip, int frames,
   for (int f = 0; f < frames; ++f) {
     int page = own >= 0 ? own : (open_ >= 0 && pages_[open_].texture ? open_ : OpenPage());
     if (page < 0) return std::nullopt;
-    std::optional<SDL_Rect> at = Place(page, w, h);
+    const SDL_Rect& part = kept[f].rect;
+    const int pw = part.w + 2 * kBorder, ph = part.h + 2 * kBorder;
+    std::optional<SDL_Rect> at =
+        own >= 0 ? std::optional<SDL_Rect>({kWhiteSize + f % columns * w, f / columns * h, pw, ph}) : Place(page, pw, ph);
     if (!at && own < 0) {
       page = OpenPage();
       if (page < 0) return std::nullopt;
-      at = Place(page, w, h);
+      at = Place(page, pw, ph);
     }
-    if (!at || !Upload(page, *at, strip, {f * frameWidth, 0, frameWidth, frameHeight}))
-      return std::nullopt;
-    spots.push_back({page, {at->x + kBorder, at->y + kBorder, frameWidth, frameHeight}});
+    if (!at || !Upload(page, *at, strip, part)) return std::nullopt;
+    spots.push_back({page, {at->x + kBorder, at->y + kBorder, part.w, part.h}, part.x - f * frameWidth, part.y,
+                     kept[f].opaque});
   }
   return spots;
 }

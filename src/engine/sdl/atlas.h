@@ -11,10 +11,13 @@
 
 namespace eng {
 
-// Where one frame of a sprite lives: its page and its rectangle there.
+// Where one frame of a sprite lives: its page and its rectangle there. A frame's transparent
+// margins are not kept (all but one pixel of them), so drawing it touches fewer pixels.
 struct AtlasSpot {
   int page = -1;
-  SDL_Rect rect{};
+  SDL_Rect rect{};           // the kept part of the frame, on the page
+  int trimX = 0, trimY = 0;  // where that part starts within the frame
+  bool opaque = false;       // every pixel of the frame is fully opaque
 };
 
 // Sprite frames packed into a few large textures ("pages"), so that a pass of many sprites draws
@@ -31,7 +34,8 @@ class Atlas {
   // `lockable` pages can be read back (SDL_LockTexture), for painting them without SDL.
   Atlas(SDL_Renderer* renderer, int pageSize, bool lockable, Replacing replacing = {});
 
-  // Packs the frames of `strip` (side by side, frameWidth x frameHeight each). A sprite of its
+  // Packs the frames of `strip` (side by side, frameWidth x frameHeight each), each cut to what
+  // it shows. A sprite of its
   // own gets a page of its own, freed with it; so does one whose frames are too large to share a
   // page well. Null (logged) when a frame cannot fit any page.
   std::optional<std::vector<AtlasSpot>> Add(SDL_Surface* strip, int frames, int frameWidth, int frameHeight,

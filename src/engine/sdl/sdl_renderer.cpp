@@ -71,6 +71,7 @@ SdlRenderer::SdlRenderer(SdlWindow& window, SpriteRegistry& sprites, RendererOpt
              }),
       batch_(renderer_) {
   if (!renderer_) return;
+  text_.OnPageReset([this] { batch_.Flush(); });
   if (IsSoftware(renderer_)) painter_ = std::make_unique<SoftwarePainter>(renderer_, window_.Handle());
   window_.AttachRenderer(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -258,12 +259,13 @@ void SdlRenderer::Draw(const Quad& q) {
   };
   const SDL_Vertex corners[4] = {corner(q.left, q.top, u0, v0), corner(right, q.top, u1, v0),
                                  corner(right, bottom, u1, v1), corner(q.left, bottom, u0, v1)};
+  if (CoverPicture(q, corners)) return;
   if (painter_ && q.page >= 0) {
     batch_.Flush();
     SDL_Rect clip{};
     SDL_RenderGetClipRect(renderer_, &clip);
     if (SDL_RectEmpty(&clip)) SDL_GetRendererOutputSize(renderer_, &clip.w, &clip.h);
-    if (painter_->Paint(q.texture, corners, clip)) {
+    if (painter_->Paint(q.texture, corners, clip, q.opaque)) {
       if (paintedPage_ != q.page) batch_.CountCall();
       paintedPage_ = q.page;
       return;
@@ -278,24 +280,21 @@ void SdlRenderer::DrawSprite(const SpriteDraw& d) {
   const SpriteArt* art = ArtOf(d.sprite);
   if (!info || !art) return;
   const AtlasSpot& spot = Frame(*art, info->frames, d.frame);
-  Quad q{atlas_.Texture(spot.page), spot.page, static_cast<float>(atlas_.PageWidth(spot.page)),
-         static_cast<float>(atlas_.PageHeight(spot.page)), SDL_FRect{}, d.Placement(),
-         static_cast<float>(-info->xorigin), static_cast<float>(-info->yorigin),
-         static_cast<float>(art->frameWidth), static_cast<float>(art->frameHeight), d.blend, d.alpha};
-  SDL_Rect source = spot.rect;
+  // In the frame's own pixels: the part kept on the page, and the part asked for.
+  SDL_Rect shown{spot.trimX, spot.trimY, spot.rect.w, spot.rect.h};
+  float left = static_cast<float>(-info->xorigin), top = static_cast<float>(-info->yorigin);
   if (d.partWidth > 0) {
     // A part is placed by its own top-left corner, not by the sprite's origin.
-    SDL_Rect part{d.partLeft, d.partTop, d.partWidth, d.partHeight};
-    SDL_Rect frame{0, 0, art->frameWidth, art->frameHeight};
-    if (!SDL_IntersectRect(&part, &frame, &part)) return;
-    source = {source.x + part.x, source.y + part.y, part.w, part.h};
-    q.left = static_cast<float>(part.x - d.partLeft);
-    q.top = static_cast<float>(part.y - d.partTop);
-    q.width = static_cast<float>(part.w);
-    q.height = static_cast<float>(part.h);
+    const SDL_Rect part{d.partLeft, d.partTop, d.partWidth, d.partHeight};
+    if (!SDL_IntersectRect(&part, &shown, &shown)) return;
+    left = static_cast<float>(-d.partLeft), top = static_cast<float>(-d.partTop);
   }
-  q.source = {static_cast<float>(source.x), static_cast<float>(source.y), static_cast<float>(source.w),
-              static_cast<float>(source.h)};
+  Quad q{atlas_.Texture(spot.page), spot.page, static_cast<float>(atlas_.PageWidth(spot.page)),
+         static_cast<float>(atlas_.PageHeight(spot.page)),
+         SDL_FRect{static_cast<float>(spot.rect.x + shown.x - spot.trimX), static_cast<float>(spot.rect.y + shown.y - spot.trimY),
+                   static_cast<float>(shown.w), static_cast<float>(shown.h)},
+         d.Placement(), left + static_cast<float>(shown.x), top + static_cast<float>(shown.y), static_cast<float>(shown.w),
+         static_cast<float>(shown.h), d.blend, d.alpha, spot.opaque};
   Draw(q);
 }
 
@@ -338,12 +337,41 @@ SdlRenderer::Quad SdlRenderer::Blank(Color color, float alpha) {
   return q;
 }
 
-bool SdlRenderer::CoverFill(const SDL_FRect& r, Color color, float alpha) {
-  if (alpha < 1 || r.x > viewPort_.x || r.y > viewPort_.y || r.x + r.w < viewPort_.x + viewPort_.w ||
-      r.y + r.h < viewPort_.y + viewPort_.h)
+bool SdlRenderer::CoversPort(const SDL_FRect& r) const {
+  return r.x <= viewPort_.x && r.y <= viewPort_.y && r.x + r.w >= viewPort_.x + viewPort_.w &&
+         r.y + r.h >= viewPort_.y + viewPort_.h;
+}
+
+bool SdlRenderer::CoverPicture(const Quad& q, const SDL_Vertex (&c)[4]) {
+  if (!q.opaque || q.alpha < 1) return false;
+  const bool upright = c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
+                       c[2].position.y == c[3].position.y && c[3].position.x == c[0].position.x;
+  const float left = std::min(c[0].position.x, c[1].position.x), top = std::min(c[0].position.y, c[3].position.y);
+  if (!upright || !CoversPort({left, top, std::abs(c[1].position.x - c[0].position.x),
+                               std::abs(c[3].position.y - c[0].position.y)}))
     return false;
   batch_.Discard();
+  if (painter_) return false;  // painted as any picture: the painter writes opaque texels unblended
+  SDL_SetTextureBlendMode(q.texture, SDL_BLENDMODE_NONE);
+  batch_.AddQuad(q.texture, c);
+  batch_.Flush();
+  SDL_SetTextureBlendMode(q.texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+bool SdlRenderer::CoverFill(const SDL_FRect& r, Color color, float alpha) {
+  if (alpha < 1 || !CoversPort(r)) return false;
+  batch_.Discard();
   paintedPage_ = -1;
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  if (r.x <= 0 && r.y <= 0 && r.x + r.w >= static_cast<float>(ow) && r.y + r.h >= static_cast<float>(oh)) {
+    // Over the whole output a clear is the same picture, and far cheaper for a GL rasteriser.
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer_);
+    batch_.CountCall();
+    return true;
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
   SDL_RenderFillRectF(renderer_, &r);
@@ -397,11 +425,12 @@ void SdlRenderer::DrawText(const TextDraw& style, float x, float y, const std::s
   const Affine2 place = Affine2::Joint(x, y, style.angle, style.xscale, style.yscale);
   text_.Place(style, map_.ScaleY(), utf8, [&](const PlacedLine& line) {
     if (!line.texture) return;
-    const float w = static_cast<float>(line.width), h = static_cast<float>(line.height);
-    Draw({line.texture, -1, w, h, {0, 0, w, h}, place, line.left, line.top, w * line.unit, h * line.unit, style.color,
-          style.alpha});
-    // Sent now: the line cache may let this texture go while the next line is made.
-    batch_.Flush();
+    const float w = static_cast<float>(line.source.w), h = static_cast<float>(line.source.h);
+    Draw({line.texture, -1, static_cast<float>(line.textureWidth), static_cast<float>(line.textureHeight),
+          {static_cast<float>(line.source.x), static_cast<float>(line.source.y), w, h}, place, line.left, line.top,
+          w * line.unit, h * line.unit, style.color, style.alpha});
+    // A line of its own is sent now: the line cache may let its texture go while the next is made.
+    if (!line.shared) batch_.Flush();
   });
 }
 

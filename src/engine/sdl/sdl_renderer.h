@@ -84,6 +84,7 @@ class SdlRenderer : public Renderer {
     float left = 0, top = 0, width = 0, height = 0;
     Color color = kWhite;
     float alpha = 1;
+    bool opaque = false;  // every texel it samples is fully opaque
   };
 
   const SpriteArt* ArtOf(SpriteId sprite);
@@ -97,6 +98,10 @@ class SdlRenderer : public Renderer {
   Quad Blank(Color color, float alpha);
   // An opaque fill that covers the whole port: drawn without blending, and what it hides unsent.
   bool CoverFill(const SDL_FRect& r, Color color, float alpha);
+  bool CoversPort(const SDL_FRect& r) const;
+  // An opaque picture over the whole port, upright: what it hides is dropped, and on GL it is
+  // drawn without blending, so a backdrop costs no more than a copy. True when drawn.
+  bool CoverPicture(const Quad& q, const SDL_Vertex (&corners)[4]);
   void ReleaseUnusedPages();
   void DrawCursor();
 

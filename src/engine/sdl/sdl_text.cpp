@@ -48,7 +48,7 @@ std::vector<FontFace> DefaultFonts() {
 }
 
 SdlText::SdlText(SDL_Renderer* renderer, const std::vector<FontFace>& fonts, std::size_t cacheSize)
-    : renderer_(renderer), layouts_(cacheSize), lines_(cacheSize) {
+    : renderer_(renderer), layouts_(cacheSize), lines_(cacheSize), page_(renderer) {
   ttfStarted_ = TTF_Init() == 0;
   if (!ttfStarted_) LogWrite(std::string("text: SDL_ttf did not start: ") + TTF_GetError());
   for (const FontFace& face : fonts) {
@@ -146,13 +146,26 @@ const SdlText::RenderedLine* SdlText::Render(FontId font, int pixelSize, const s
   rendered.unit = static_cast<float>(sizes_[index]) / static_cast<float>(pixelSize);
   const std::string shaped = rightToLeft_[index] ? ReverseLeftToRightRuns(line) : line;
   SurfacePtr surface(TTF_RenderUTF8_Blended(face, shaped.c_str(), SDL_Color{255, 255, 255, 255}));
-  if (surface) {
-    rendered.texture = MakeTexture(renderer_, surface.get());
-    rendered.width = surface->w;
-    rendered.height = surface->h;
-  }
+  if (surface) Keep(std::move(surface), rendered);
   ++linesRendered_;
   return &lines_.Insert(key, std::move(rendered));
+}
+
+void SdlText::Keep(SurfacePtr surface, RenderedLine& line) {
+  std::optional<SDL_Rect> at = page_.Put(surface.get());
+  if (!at && TextPage::Holds(surface->w, surface->h)) {
+    // Full: what was drawn from the page goes out first, then every line on it is forgotten.
+    if (pageReset_) pageReset_();
+    page_.Reset();
+    lines_.Clear();
+    at = page_.Put(surface.get());
+  }
+  if (at) {
+    line.source = *at;
+    return;
+  }
+  line.own = MakeTexture(renderer_, surface.get());
+  line.source = {0, 0, surface->w, surface->h};
 }
 
 void SdlText::Place(const TextDraw& style, float outputScale, const std::string& utf8,
@@ -170,9 +183,11 @@ void SdlText::Place(const TextDraw& style, float outputScale, const std::string&
     p.left = -AlignOffset(static_cast<float>(layout->widths[i]), static_cast<int>(style.halign));
     if (!layout->lines[i].empty()) {
       const RenderedLine* r = Render(style.font, pixelSize, layout->lines[i]);
-      p.texture = r->texture.get();
-      p.width = r->width;
-      p.height = r->height;
+      p.shared = !r->own;
+      p.texture = r->own ? r->own.get() : page_.Texture();
+      p.source = r->source;
+      p.textureWidth = r->own ? r->source.w : TextPage::kSide;
+      p.textureHeight = r->own ? r->source.h : TextPage::kSide;
       p.unit = r->unit;
     }
     draw(p);

@@ -7,14 +7,17 @@
 #include "engine/sdl/lru_cache.h"
 #include "engine/sdl/sdl_handles.h"
 #include "engine/sdl/sdl_options.h"
+#include "engine/sdl/text_page.h"
 
 namespace eng {
 
 // One line of a laid-out text block, relative to the anchor, before scale and angle.
 struct PlacedLine {
   SDL_Texture* texture = nullptr;  // white; tint with colour and alpha. Null for empty lines
+  SDL_Rect source{};               // the line's pixels in it
+  int textureWidth = 1, textureHeight = 1;
+  bool shared = false;             // on the text page, which outlives the next line's rendering
   float left = 0, top = 0;         // in font pixels
-  int width = 0, height = 0;       // of the texture
   float unit = 1;                  // font pixels per texture pixel
 };
 
@@ -35,6 +38,8 @@ class SdlText {
   // output pixels per scene unit, so a line drawn small is never a large texture shrunk.
   void Place(const TextDraw& style, float outputScale, const std::string& utf8,
              const std::function<void(const PlacedLine&)>& draw);
+  // Called before the text page starts over, while what was drawn from it can still be sent.
+  void OnPageReset(std::function<void()> call) { pageReset_ = std::move(call); }
   // A small face for labels on placeholder pictures; null when the main font is missing.
   TTF_Font* LabelFont() const { return label_.get(); }
 
@@ -48,10 +53,12 @@ class SdlText {
     int width = 0;
   };
   struct RenderedLine {
-    TexturePtr texture;
-    int width = 0, height = 0;
+    TexturePtr own;  // a line the text page cannot take; else the line is on the page
+    SDL_Rect source{};
     float unit = 1;  // font pixels per texture pixel
   };
+  // The line on the text page, which starts over when full; its own texture if too large.
+  void Keep(SurfacePtr surface, RenderedLine& line);
   const Layout* LayoutOf(FontId font, float wrapWidth, const std::string& utf8);
   int LineWidth(TTF_Font* font, const std::string& line) const;
   float LineHeight(FontId font, const TextDraw& style) const;
@@ -66,6 +73,8 @@ class SdlText {
   FontPtr label_;
   LruCache<Layout> layouts_;
   LruCache<RenderedLine> lines_;
+  TextPage page_;
+  std::function<void()> pageReset_;
   int linesRendered_ = 0;
 };
 

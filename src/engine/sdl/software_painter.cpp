@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -38,7 +39,7 @@ void Narrow(float s0, float ds, float limit, float& from, float& to) {
 
 }  // namespace
 
-bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], const SDL_Rect& clip) {
+bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], const SDL_Rect& clip, bool opaque) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   Uint32 pageFormat = 0;
   int pageWidth = 0, pageHeight = 0;
@@ -83,6 +84,7 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
             rowTo = std::min(area.y + area.h, static_cast<int>(std::ceil(maxY)) + 1);
   const SDL_Color tint = corners[0].color;
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
+  const bool copies = opaque && !tinted && !faded;
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (int y = rowFrom; y < rowTo; ++y) {
@@ -102,6 +104,15 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
     auto fixed = [](float f) { return static_cast<std::int64_t>(f * 65536.0f); };
     std::int64_t fu = fixed(u), fv = fixed(v);
     const std::int64_t fdu = fixed(du), fdv = fixed(dv);
+    if (copies && fdu == 65536 && fdv == 0) {
+      // An opaque picture drawn at its own size: the row is a copy, if it stays inside the frame.
+      const int first = static_cast<int>(fu >> 16), iv = static_cast<int>(fv >> 16);
+      if (first >= texLeft && first + (xb - xa) - 1 <= texRight && iv >= texTop && iv <= texBottom) {
+        std::memcpy(out + xa, reinterpret_cast<const Uint32*>(texels + iv * pitch) + first,
+                    static_cast<std::size_t>(xb - xa) * 4);
+        continue;
+      }
+    }
     for (int x = xa; x < xb; ++x, fu += fdu, fv += fdv) {
       const int iu = std::clamp(static_cast<int>(fu >> 16), texLeft, texRight);
       const int iv = std::clamp(static_cast<int>(fv >> 16), texTop, texBottom);

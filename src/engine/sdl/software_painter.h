@@ -15,7 +15,8 @@ class SoftwarePainter {
   // Paints a parallelogram (corners round it, texture coordinates in 0..1 of `page`, one colour)
   // clipped to `clip`; false when this target or picture cannot be painted here (the caller
   // draws it through SDL instead).
-  bool Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], const SDL_Rect& clip);
+  // `opaque`: every texel the quad samples is fully opaque, so unscaled rows are plain copies.
+  bool Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], const SDL_Rect& clip, bool opaque = false);
 
  private:
   SDL_Renderer* renderer_;

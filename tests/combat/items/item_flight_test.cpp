@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "combat/items/item_kinds.h"
 #include "core/effects/pow.h"
+#include "core/globals.h"
 #include "flow/platform.h"
 #include "item_fight.h"
 #include "progress/fight_stats.h"
@@ -230,6 +232,21 @@ TEST_F(ItemFight, ShowPowPutsAMarkerOneStepInFront) {
   Pow* newest = nullptr;
   sim->world().ForEach<Pow>([&](Pow& p) { newest = &p; });
   EXPECT_EQ(newest->depth, 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemFight, AFlyingItemCastsASmallShadowOnTheGroundAtAnyHeight) {
+  for (double y : {100.0, 380.0}) {
+    const ProjectileAxe& axe = SpawnProjectile(300, y, "axe", 90, 0);
+    const std::optional<ShadowSpot> spot = axe.Shadow();
+    ASSERT_TRUE(spot.has_value());
+    EXPECT_EQ(spot->x, 300);
+    EXPECT_EQ(spot->y, global.ground);
+    EXPECT_EQ(spot->scale, 0.3);
+  }
 }
 
 }  // namespace

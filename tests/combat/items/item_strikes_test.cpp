@@ -7,6 +7,7 @@
 #include "combat/pig/poses.h"
 #include "core/globals.h"
 #include "core/startup/config.h"
+#include "engine/math.h"
 #include "item_fight.h"
 
 namespace {
@@ -228,6 +229,35 @@ TEST_F(ItemFight, EquippingNoneEmptiesTheHandsAndAnUnknownIdChangesNothing) {
   EXPECT_EQ(pig.Pose(), pose::kStand);
   sim->Step();
   EXPECT_EQ(sim->Count<ItemMelee>(), 0) << "the chainsaw is gone";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemFight, ASwingsTrailShowsFromItsSecondFrameFollowsTheSwingAndLastsFifteenFrames) {
+  PogoStick& weapon = HoldWeapon("sprite_pogo");
+  sim->Step();
+  Tap(eng::key::Left);
+  PogoStickTrail* trail = sim->First<PogoStickTrail>();
+  ASSERT_NE(trail, nullptr);
+  EXPECT_EQ(trail->projectile.get(), &weapon);
+  EXPECT_FALSE(trail->visible) << "hidden in its first frame";
+  EXPECT_EQ(weapon.striketime, 1) << "the swing's age grows while it hurts";
+  sim->Step();
+  EXPECT_TRUE(trail->visible);
+  EXPECT_EQ(weapon.striketime, 2);
+  // The pogo stick's trail sits 30 px out along the weapon's tilt turned 90 + 50 (mirrored: 90 - 50).
+  const double line = weapon.angle + 90 + (weapon.xscale < 0 ? -50 : 50);
+  EXPECT_NEAR(trail->x, weapon.x + eng::LengthDirX(30, line), 1e-9);
+  EXPECT_NEAR(trail->y, weapon.y + eng::LengthDirY(30, line), 1e-9);
+  const double alpha = trail->alpha;
+  sim->Step();
+  EXPECT_NEAR(trail->alpha, alpha - 0.03, 1e-9) << "fading";
+  sim->Step(12);
+  EXPECT_EQ(sim->Count<PogoStickTrail>(), 1);
+  sim->Step();
+  EXPECT_EQ(sim->Count<PogoStickTrail>(), 0) << "gone after 15 frames";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 #include "engine/sdl/sdl_handles.h"
@@ -70,9 +69,8 @@ TEST_F(AtlasTest, ASharedPageStartsSmallAndGrowsKeepingWhatItHolds) {
   EXPECT_EQ(atlas->PageWidth(first.page), kPageSize);
   EXPECT_EQ(atlas->Bytes(), std::size_t{kPageSize} * kPageSize * 4);
   ASSERT_FALSE(replaced.empty());
-  const std::set<const SDL_Texture*> oldPages(replaced.begin(), replaced.end());
-  EXPECT_EQ(oldPages.size(), replaced.size()) << "each texture is told once";
-  EXPECT_FALSE(oldPages.contains(atlas->Texture(first.page))) << "only textures a page left are told";
+  // A freed texture's address can come back for a later one, so the count is what is checked.
+  EXPECT_EQ(replaced.size(), 2u) << "told once for each doubling, 256 to 512 to 1024";
   for (std::size_t i = 0; i < spots.size(); ++i) {
     EXPECT_EQ(spots[i].page, first.page);
     EXPECT_TRUE(Holds(spots[i], Tone(static_cast<int>(i)))) << "frame " << i << " after the page grew";
@@ -95,6 +93,41 @@ TEST_F(AtlasTest, AFullPageLeavesTheNextToStartSmallAndGrownPagesAreFreedWhole) 
   EXPECT_EQ(atlas->ReleaseUnusedSince(1), std::vector<int>{spots.front().page});
   EXPECT_EQ(atlas->LivePages(), 1);
   EXPECT_EQ(atlas->Bytes(), std::size_t(atlas->PageWidth(second)) * atlas->PageHeight(second) * 4);
+}
+
+// A frame keeps what shows and one transparent pixel round it; only a wholly opaque one is opaque.
+TEST_F(AtlasTest, FramesKeepWhatShowsWithAPixelRoundIt) {
+  struct Case {
+    const char* what;
+    SDL_Rect painted;  // in a 40 x 30 frame, the rest transparent
+    Uint32 argb;
+    SDL_Rect kept;  // trimX, trimY, width, height
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"whole frame", {0, 0, 40, 30}, 0xFF336699u, {0, 0, 40, 30}, true},
+      {"translucent whole frame", {0, 0, 40, 30}, 0x80336699u, {0, 0, 40, 30}, false},
+      {"middle", {10, 5, 8, 6}, 0xFF336699u, {9, 4, 10, 8}, false},
+      {"against the edge", {0, 20, 5, 10}, 0xFF336699u, {0, 19, 6, 11}, false},
+      {"nothing", {0, 0, 0, 0}, 0xFF336699u, {0, 0, 1, 1}, false},
+  };
+  for (const Case& c : cases) {
+    eng::SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 80, 30, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, 0);
+    SDL_Rect second = c.painted;
+    second.x += 40;
+    SDL_FillRect(s.get(), &c.painted, c.argb);
+    SDL_FillRect(s.get(), &second, c.argb);
+    const auto spots = atlas->Add(s.get(), 2, 40, 30, false);
+    ASSERT_TRUE(spots && spots->size() == 2) << c.what;
+    for (const eng::AtlasSpot& spot : *spots) {
+      EXPECT_EQ(spot.trimX, c.kept.x) << c.what;
+      EXPECT_EQ(spot.trimY, c.kept.y) << c.what;
+      EXPECT_EQ(spot.rect.w, c.kept.w) << c.what;
+      EXPECT_EQ(spot.rect.h, c.kept.h) << c.what;
+      EXPECT_EQ(spot.opaque, c.opaque) << c.what;
+    }
+  }
 }
 
 }  // namespace

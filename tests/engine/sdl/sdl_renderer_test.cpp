@@ -345,6 +345,59 @@ TEST_F(SdlRendererBatchTest, AnOpaqueFillOverTheWholeViewHidesWhatCameBefore) {
   }
 }
 
+TEST_F(SdlRendererBatchTest, AnOpaquePictureOverTheWholeViewDropsWhatItHides) {
+  eng::SpriteId flag = AddFlag();
+  eng::TextDraw text;
+  struct Case {
+    const char* what;
+    float xscale, angle, alpha;
+    bool hides;
+  };
+  // The flag at 8 x 12 covers the 320 x 240 view exactly.
+  const Case cases[] = {
+      {"upright over the view", 8, 0, 1, true},
+      {"mirrored over the view", -8, 0, 1, true},
+      {"short of the right edge", 7.9f, 0, 1, false},
+      {"turned", 8, 1, 1, false},
+      {"translucent", 8, 0, 0.99f, false},
+  };
+  for (const Case& c : cases) {
+    renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+    renderer->DrawText(text, 20, 20, "under the flag");
+    eng::SpriteDraw d = At(flag, c.xscale < 0 ? kWidth : 0, kHeight / 2.0f);
+    d.xscale = c.xscale;
+    d.yscale = 12;
+    d.angle = c.angle;
+    d.alpha = c.alpha;
+    renderer->DrawSprite(d);
+    auto shot = Shot();
+    renderer->EndFrame();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(renderer->DrawCallsLastFrame(), c.hides ? 3 : 4) << c.what << ": clear, background, [text,] flag";
+    EXPECT_TRUE(test::Near(Pixel(shot.get(), c.xscale < 0 ? 240 : 80, 120), 255, 0, 0, 30)) << c.what;
+  }
+}
+
+TEST_F(SdlRendererBatchTest, LinesOfTextShareOneCallAndSurviveTheirPageStartingOver) {
+  eng::TextDraw text;
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+  for (int i = 0; i < 20; ++i) renderer->DrawText(text, 10, 10.0f + i * 10, "line " + std::to_string(i));
+  renderer->EndFrame();
+  EXPECT_EQ(renderer->DrawCallsLastFrame(), 3) << "clear, background, and the twenty lines";
+  // Long lines at full size fill the page within a few dozen; each frame's line still shows.
+  for (int i = 0; i < 60; ++i) {
+    renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+    renderer->DrawText(text, 0, 0, "WWWWWWWW " + std::to_string(i));
+    auto shot = Shot();
+    renderer->EndFrame();
+    ASSERT_NE(shot, nullptr);
+    int lit = 0;
+    for (int x = 0; x < kWidth; x += 2) lit += test::Near(Pixel(shot.get(), x, 30), 255, 255, 255, 40);
+    EXPECT_GT(lit, 20) << "line " << i;
+  }
+  EXPECT_LT(renderer->text().CachedLines(), 60u) << "the page started over";
+}
+
 TEST_F(SdlRendererBatchTest, PagesNoSceneDrawsAreFreedAndMadeAgainWhenNeeded) {
   SmallPages();
   auto frame = [&](std::vector<eng::SpriteDraw> draws) {
@@ -403,7 +456,7 @@ TEST_F(SdlRendererBatchTest, APageThatGrowsInAPassFirstSendsWhatWasQueuedFromIt)
 TEST_F(SdlRendererBatchTest, TextIsRenderedAtTheSizeItIsDrawn) {
   eng::TextDraw style;
   float fullHeight = 0;
-  renderer->text().Place(style, 1, "Kelbrant", [&](const eng::PlacedLine& l) { fullHeight = l.height * l.unit; });
+  renderer->text().Place(style, 1, "Kelbrant", [&](const eng::PlacedLine& l) { fullHeight = l.source.h * l.unit; });
   ASSERT_GT(fullHeight, 0);
   struct Case {
     float yscale, outputScale;
@@ -413,7 +466,7 @@ TEST_F(SdlRendererBatchTest, TextIsRenderedAtTheSizeItIsDrawn) {
     int height = 0;
     float unit = 0;
     renderer->text().Place(style, c.outputScale, "Kelbrant", [&](const eng::PlacedLine& l) {
-      height = l.height;
+      height = l.source.h;
       unit = l.unit;
     });
     const float drawn = fullHeight * std::abs(c.yscale) * c.outputScale;
