@@ -104,6 +104,16 @@ TEST_F(Scenario, BeachWornZeredPreviewedThenAClassicFightFromThePad) {
   EXPECT_EQ(pig->skinMain, sim.world().sprites().Find("outfit_beach_base"));
 }
 
+TEST(FirstMenu, AFightEnteredBeforeTheStartScenesMenuGetsNeitherMenuNorCarousel) {
+  sim::GameSim sim;
+  booted::Boot(sim, kRoomStart, {}, sim::Edition("default"));
+  eng::GotoScene(kRoomGame);
+  sim.Step(10);
+  EXPECT_FALSE(eng::Exists<Menu>());
+  EXPECT_FALSE(eng::Exists<SkinSelect>());
+  EXPECT_EQ(eng::Count<Player>(), 1) << "the fight's own pig alone";
+}
+
 // The same two screens through the real renderer, saved for a person to look at.
 TEST(OutfitPictures, TheCarouselWithAPreviewAndTheModeSelectOnTheLockedCity) {
   test::PictureGame game(test::PictureFolder() / "outfit_save");

@@ -73,6 +73,9 @@ void GameControl::OnTimer(int index) {
     if (eng::TheWorld().backend().system().Os() == eng::OsType::MacOs) window.Center();
     config->centered = true;
   } else if (index == kTimerFirstMenu) {
+    // The start scene's first menu: a scene left within its 5 frames gets none (a fight
+    // would show the menus, the outfit carousel's pigs among them).
+    if (!SceneIs(kRoomStart)) return;
     GameCheckUnlocks();
     CreateMenu(lastMenu);
   }
