@@ -43,8 +43,10 @@ def down(shapes):
 # Core, head, tail and torso front.
 
 def core(frame):
+    """Frames 0-7 and 9-10 breathe; 8 is the finished-off torso, 11 the torso doubled up by a
+    side blow."""
     cx, cy, rx, ry = TORSO
-    breath = [0, 0.5, 1, 1.5, 2, 1.5, 1, 0.5][frame] if frame < 8 else 0
+    breath = [0, 0.5, 1, 1.5, 2, 1.5, 1, 0.5, 0, 0.5, 0.25, 0][frame]
     s = [ellipse((cx, cy + 1 - breath / 2), rx, ry + breath / 2, FUR),
          path(f"M{cx - rx + 1} {cy + 4} A{rx} {ry} 0 0 0 {cx + 4} {cy + ry - 1} A{rx + 4} {ry + 4} 0 0 1 {cx - rx + 1} {cy + 4} Z",
               fill=SHADE, line=0)]
@@ -52,6 +54,10 @@ def core(frame):
         # A finished-off torso: a dark bruise and a star, so it reads the same in family-safe play.
         s += [ellipse((92, 96), 11, 9, BRUISE, line=0, extra='fill-opacity="0.8"'),
               path("M86 90 L98 102 M98 90 L86 102", line=3)] + wolf.stars((96, 96), r=16, n=2)
+    if frame == 11:
+        # Struck from the side: a dent in the back and puffs of breath knocked out of it.
+        s += [path(f"M{cx - rx + 2} {cy - 8} Q{cx - rx + 9} {cy} {cx - rx + 2} {cy + 8}", line=3),
+              circle((cx - rx - 8, cy - 10), 3, "#FFFFFF", line=1.5), circle((cx - rx - 13, cy - 3), 2, "#FFFFFF", line=1.5)]
     return s
 
 
@@ -295,7 +301,7 @@ def face_feature(frame):
 
 
 SHEETS = {
-    "rig_core": ("Back of the jointed wolf's torso, breathing; the last frame finished off.", [core(i) for i in range(9)]),
+    "rig_core": ("Back of the jointed wolf's torso, breathing; finished off (8) and struck (11).", [core(i) for i in range(12)]),
     "rig_head": ("The jointed wolf's head, from unhurt to the dead face.", [head(i) for i in range(5)]),
     "rig_legs": ("Trouser and shoe styles, hanging from the root along +x.", [leg(i) for i in range(7)]),
     "rig_hands": ("Sleeves and gloves, from the shoulder along +x.", [hand(i) for i in range(7)]),

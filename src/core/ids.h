@@ -50,11 +50,36 @@ inline constexpr char kStateOver[] = "over";
 inline constexpr char kButtonPause[] = "pause";
 inline constexpr char kButtonExit[] = "exit";
 
-// Kind ids (Enemy.ID) that count kills of their own.
-inline constexpr char kKindChainsawWolf[] = "chainsawWolf";
-inline constexpr char kKindGrannyWolf[] = "grannyWolf";
-inline constexpr char kKindRocketRider[] = "rocketRider";
+// Kind ids (Enemy.ID): the word the enemy factory turns into an object.
+// Sprite wolves.
+inline constexpr char kKindAxeThrower[] = "axeThrower";
+inline constexpr char kKindCharger[] = "charger";
+inline constexpr char kKindBasicWolf[] = "basicWolf";
 inline constexpr char kKindPogoWolf[] = "pogoWolf";
+inline constexpr char kKindHumperWolf[] = "humperWolf";
+// The rocket (with its rider) and the vehicles that come as enemies.
+inline constexpr char kKindRocketRider[] = "rocketRider";
+inline constexpr char kKindWreckingBall[] = "wreckingBall";
+inline constexpr char kKindParrot[] = "parrot";
+inline constexpr char kKindPirateBarrel[] = "pirateBarrel";
+inline constexpr char kKindPirateSwing[] = "pirateSwing";
+// Jointed-body wolves.
+inline constexpr char kKindGrannyWolf[] = "grannyWolf";
+inline constexpr char kKindWoodCutter[] = "woodCutter";
+inline constexpr char kKindChainsawWolf[] = "chainsawWolf";
+inline constexpr char kKindTophatWolf[] = "tophatWolf";
+inline constexpr char kKindLadyWolf[] = "ladyWolf";
+inline constexpr char kKindPoliceWolf[] = "policeWolf";
+inline constexpr char kKindSwatWolf[] = "swatWolf";
+inline constexpr char kKindFootballWolf[] = "footballWolf";
+inline constexpr char kKindPokeWolf[] = "pokeWolf";
+inline constexpr char kKindSkaterWolf[] = "skaterWolf";
+inline constexpr char kKindPirateSword[] = "pirateSword";
+inline constexpr char kKindPirateCaptain[] = "pirateCaptain";
+inline constexpr char kKindEnemyFisherman[] = "enemyFisherman";
+inline constexpr char kKindSwingingPirate[] = "swingingPirate";
+inline constexpr char kKindWreckingWolf[] = "wreckingWolf";
+inline constexpr char kKindSwordWolf[] = "swordWolf";
 
 // Strike codes of what hits, beside the pig's own (its poses, combat/pig/poses.h).
 namespace strike {

@@ -15,6 +15,7 @@ Blow Common(const Hitter& hitter) {
   blow.code = hitter.idx;
   blow.explosive = hitter.isExplosive;
   blow.sheet = hitter.sprite;
+  blow.frame = static_cast<int>(hitter.frame);
   return blow;
 }
 }  // namespace
@@ -22,7 +23,9 @@ Blow Common(const Hitter& hitter) {
 Blow BlowFrom(const Attack& attack) {
   Blow blow = Common(attack);
   blow.dmg = attack.dmg;
+  blow.dir = attack.dir;
   blow.severedHead = eng::IsA<EnemyHead>(attack);
+  if (const auto* custom = dynamic_cast<const ProjectileCustom*>(&attack)) blow.kickedBy = custom->lastOwner;
   return blow;
 }
 

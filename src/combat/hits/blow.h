@@ -11,10 +11,13 @@ class Player;
 struct Blow {
   double x = 0, y = 0;
   int code = -1;  // the strike code
+  int dir = 1;     // the side it throws a jointed body toward
   double dmg = 1;
   bool explosive = false;
   eng::SpriteId sheet = eng::kNoSprite;  // the hitter's picture (hat drops show theirs)
+  int frame = 0;                         // and the frame it shows (the wig is hat 9)
   bool severedHead = false;
+  eng::Ref<eng::Instance> kickedBy;  // the wolf a kicked ball came from
   eng::Ref<Player> striker;  // the pig whose strike it is, when it is one
 };
 

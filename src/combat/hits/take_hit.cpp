@@ -1,12 +1,14 @@
 #include "combat/hits/take_hit.h"
 
 #include "combat/hits/blow.h"
+#include "combat/hits/core_hit.h"
 #include "combat/hits/drops.h"
 #include "combat/hits/knockback_rows.h"
 #include "combat/items/item_kinds.h"
 #include "combat/pig/combo.h"
 #include "combat/pig/kills.h"
 #include "combat/pig/player.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/hugging_wolf.h"
 #include "combat/wolves/pogo_wolf.h"
 #include "core/audio/sound.h"
@@ -67,7 +69,7 @@ void KindCases(EnemyWolf& wolf, int side) {
 }
 
 void Behead(EnemyWolf& wolf, const Blow& blow, int side) {
-  if (!wolf.canBeBeheaded || !ShowBeheadings()) return;
+  if (!wolf.canBeBeheaded) return;
   if (blow.code != pose::kAirKick && blow.code != pose::kUppercut) return;
   wolf.knockBack = false;
   wolf.kbSpeed = 3 * side;
@@ -84,7 +86,9 @@ void Behead(EnemyWolf& wolf, const Blow& blow, int side) {
   EnemyPopHead(wolf, headSide == 1 ? 0 : 180);
 }
 
-void Kill(EnemyWolf& wolf, const Blow& blow, int side) {
+}  // namespace
+
+void KillByBlow(EnemyWolf& wolf, const Blow& blow, int side, bool mayBehead) {
   AddKill();
   RunStatIncrease("stat_total_kills");
   EnemyWasKilled(wolf);
@@ -95,7 +99,7 @@ void Kill(EnemyWolf& wolf, const Blow& blow, int side) {
   wolf.frameSpeed = 0;
   wolf.kbSpeed = 4 * side;
   wolf.kbAngle = -5 * side;
-  Behead(wolf, blow, side);
+  if (mayBehead) Behead(wolf, blow, side);
   if (blow.code == strike::kMeleeWeapon) RunStatIncrease("stat_weapon_kills");
   if (blow.code == strike::kFlyingItem) {
     RunStatIncrease("stat_projectile_kills");
@@ -110,6 +114,8 @@ void Kill(EnemyWolf& wolf, const Blow& blow, int side) {
     if (blow.code == strike::kRocket) RunStatIncrease("stat_rocket_kills");
   }
 }
+
+namespace {
 
 void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
   CameraShake(10);
@@ -127,7 +133,7 @@ void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
   const bool leftOfPig = side == -1;
   SplatBloodParticles(blow.x, blow.y, leftOfPig ? 1 : -1, 45, 135, 24);
   if (wolf.hp <= 0) {
-    Kill(wolf, blow, side);
+    KillByBlow(wolf, blow, side, ShowBeheadings());
   } else {
     ApplySpriteKnockback(wolf, SpriteKnockbackRowFor(blow.code), side);
   }
@@ -136,6 +142,10 @@ void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
 }  // namespace
 
 void EnemyTakesHit(EnemyWolf& wolf, const Blow& blow) {
+  if (auto* body = dynamic_cast<BodyCore*>(&wolf)) {
+    EnemyTakesCoreHit(*body, blow);
+    return;
+  }
   const int side = blow.x < PigXFor(wolf) ? -1 : 1;
   const bool wasOnStick = wolf.onStick;
   if (!wolf.dead) StrikeLiving(wolf, blow, side);

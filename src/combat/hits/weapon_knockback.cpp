@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/pig/attack.h"
+#include "combat/rig/rig_weapon.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy.h"
 #include "core/screen/camera.h"
 
@@ -12,6 +14,7 @@ constexpr double kLift = 5;  // px the enemy is lifted at once
 
 bool EnemyKnockback(Enemy& enemy, const Attack& strike) {
   if (enemy.ignorable) return false;
+  if (auto* body = dynamic_cast<BodyCore*>(&enemy)) ClearWeaponHitboxes(*body);
   double vertical = 3, horizontal = 3, stunBase = 5;
   double deadFactor = 1, ageFactor = 1;
   const double floor = strike.vdir == -1 ? 0.3 : 0.1;

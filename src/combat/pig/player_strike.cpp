@@ -6,6 +6,8 @@
 #include "combat/items/item.h"
 #include "combat/pig/catching.h"
 #include "combat/pig/player.h"
+#include "combat/rig/body_parts.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/startup/config.h"
 #include "core/helpers/sprite_lookup.h"
@@ -13,6 +15,8 @@
 
 void PlayerStrike::DeclareCollisions(eng::CollisionTable& collide) {
   collide.With<&PlayerStrikeHitsWolf>();
+  collide.With<&PlayerStrikeHitsRigHead>();
+  collide.With<&PlayerStrikeHitsRigBody>();
   collide.With<&PlayerStrike::TouchItem>();
 }
 

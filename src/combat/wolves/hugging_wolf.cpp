@@ -257,6 +257,7 @@ bool PlayerThrowHookedEnemy(Player& pig) {
   hugger->thrown = true;
   hugger->knockBack = true;
   HuggerLetsGo(*hugger);
+  pig.hookedEnemy.reset();  // whichever pig the wolf was after, this one threw it
   pig.changeDir = true;
   pig.timer[Player::kTimerStanceReset] = pig.stanceReset;
   return true;

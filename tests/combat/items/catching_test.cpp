@@ -199,3 +199,56 @@ TEST_F(ItemFight, ACaughtBombsFuseStartsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemFight, AHookedWolfIsThrownLowAndFastWithDownHighWithUpElsePlain) {
+  struct Case {
+    const char* name;
+    bool down, up, slam;
+    double raise, vSpeed, kbSpeed;
+  };
+  const Case cases[] = {
+      {"down", true, false, false, 10, 4, 12},
+      {"slamming", false, false, true, 10, 4, 12},
+      {"up", false, true, false, 32, 14, 8},
+      {"plain", false, false, false, 32, 10, 8},
+  };
+  for (const Case& c : cases) {
+    for (int side : {1, -1}) {
+      SetUp();
+      Player& pig = Pig();
+      pig.dir = 1;
+      EnemyWolfRat& hugger = Hugger(pig.x + 24);
+      hugger.hookedToPlayer = true;
+      pig.hookedEnemy = hugger;
+      pig.strikeDir = side;
+      pig.downPressed = c.down;
+      pig.upPressed = c.up;
+      pig.slam = c.slam;
+      const double x = hugger.x, y = hugger.y;
+      EXPECT_TRUE(PlayerThrowHookedEnemy(pig)) << c.name;
+      EXPECT_EQ(pig.Pose(), side == 1 ? pose::kThrow : pose::kThrowTurned) << c.name;
+      EXPECT_DOUBLE_EQ(y - hugger.y, c.raise) << c.name;
+      EXPECT_DOUBLE_EQ(hugger.x - x, 16 * side) << c.name;
+      EXPECT_DOUBLE_EQ(hugger.vSpeed, c.vSpeed) << c.name;
+      EXPECT_DOUBLE_EQ(hugger.kbSpeed, c.kbSpeed * side) << c.name;
+      EXPECT_DOUBLE_EQ(hugger.kbAngle, -10 * side) << c.name;
+      EXPECT_TRUE(hugger.thrown && hugger.knockBack && !hugger.hookedToPlayer) << c.name;
+      EXPECT_FALSE(pig.hookedEnemy.get());
+      EXPECT_TRUE(pig.changeDir);
+    }
+  }
+}
+
+TEST_F(ItemFight, AThrowOfAWolfThatIsGoneOnlyForgetsIt) {
+  Player& pig = Pig();
+  EnemyWolfRat& hugger = Hugger(pig.x + 24);
+  pig.hookedEnemy = hugger;
+  hugger.Destroy();
+  sim->Step();
+  EXPECT_FALSE(PlayerThrowHookedEnemy(pig));
+  EXPECT_FALSE(pig.hookedEnemy.get());
+}
+
+}  // namespace

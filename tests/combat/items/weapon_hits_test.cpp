@@ -8,8 +8,11 @@
 #include "combat/items/item_hits.h"
 #include "combat/items/item_pictures.h"
 #include "combat/pig/poses.h"
+#include "core/ids.h"
 #include "core/settings/settings_file.h"
+#include "core/startup/config.h"
 #include "item_fight.h"
+#include "progress/achievements.h"
 #include "progress/fight_stats.h"
 
 namespace {
@@ -263,6 +266,57 @@ TEST_F(WeaponFight, AnyItemHurtsAHuggingWolfOnThePigButAPlainWolfOnlyFromSafeOrC
   ProjectileHitsEnemy(other, wolf);
   EXPECT_EQ(wolf.hp, hp) << "a dangerous axe passes a wolf by";
   EXPECT_FALSE(other.Destroyed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponFight, InTheBallGameABattedItemIsNotSafe) {
+  ConfigInstance()->game = kGameWolfball;
+  Player& pig = Pig();
+  PogoStick& weapon = HoldWeapon("sprite_pogo");
+  weapon.damageEnemy = true;
+  ProjectileAxe& axe = eng::Create<ProjectileAxe>(pig.x + 40 * pig.dir, pig.y - 40);
+  EXPECT_TRUE(WeaponHitsProjectile(weapon, axe));
+  EXPECT_FALSE(axe.safe);
+  EXPECT_TRUE(axe.reflected);
+  ConfigInstance()->game = kGameClassic;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponFight, HittingASkaterWithItsOwnBoardIsAFeat) {
+  PogoStick& board = HoldWeapon("sprite_pogo");
+  board.damageEnemy = true;
+  board.strikes = 1;
+  EnemyWolf& skater = ToughWolf(60);
+  skater.ID = "skaterWolf";
+  board.lastOwner = eng::Ref<eng::Instance>(&skater);
+  WeaponHitsEnemy(board, skater);
+  const AchievementRecord* feat = AchievementById("a_skateboard");
+  ASSERT_NE(feat, nullptr);
+  EXPECT_TRUE(feat->unlocked);
+}
+
+TEST_F(WeaponFight, AKnockedOffShieldAtTheTopOfItsFlightGoesBehindTheSceneryOnlyInTheCity) {
+  for (const char* level : {kLevelCity, kLevelForest}) {
+    SetUp();
+    ConfigInstance()->level = level;
+    PogoStick& shield = ShedItem<PogoStick>(Pig().x + 300, 200, 1.2);
+    shield.depthSwitch = true;
+    const double depth = shield.depth;
+    sim->Step(2);
+    const bool city = std::string(level) == kLevelCity;
+    EXPECT_EQ(shield.depth, city ? 101 : depth) << level;
+    EXPECT_EQ(shield.depthSwitch, !city) << level;
+    const AchievementRecord* feat = AchievementById("a_shield_knock");
+    ASSERT_NE(feat, nullptr);
+    EXPECT_EQ(feat->unlocked, city) << level;
+    ConfigInstance()->level = kLevelForest;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+#include <optional>
+
+#include "combat/rig/rig_body.h"
+#include "combat/wolves/enemy_wolf.h"
+
+// The move routine a rig wolf's kind gives it.
+enum class RigRoutine { None, Granny, Vimsy, Skater, Chainsaw, Footballer };
+
+// The rig wolf: a jointed body whose core carries hit points, ground line, gravity, walk,
+// knock-back, the ship's deck and the death fall, and runs the act its routine switches. It
+// keeps the sprite wolf's timers but its own frame update and drawing; its target pig is `pig`.
+class BodyCore : public EnemyWolf, public RigBody {
+ public:
+  static constexpr int kTimerDress = 0;  // the kind's set-up and the walk pose, a frame after creation
+
+  RigRoutine routine = RigRoutine::Granny;
+  double splatterPos = 0;       // y around which landing blood goes
+  bool onPlatform = false;      // stands on the ship's deck
+  bool abovePlatform = false;   // above the deck's top, within its walkable width
+  double platformLift = 0;      // how far the deck raises the ground line
+  bool heldByPlatform = false;  // low against the deck's side this frame: its flight stops
+  eng::SpriteId weaponID = eng::kNoSprite;  // the picture its kind takes
+  bool firstLand = true;
+  bool switchDepth = true;  // a dead body moves to its dead depth
+  int starEmissions = 0;    // stun stars shown; every second one turns the other way
+
+  void OnCreate() override;
+  void OnTimer(int index) override;
+  void OnFrame() override;
+  void OnDraw() override;
+  void OnDestroy() override;
+  std::optional<ShadowSpot> Shadow() const override;
+  void HashState(StateHasher& h) const override;
+
+  Character& Fighter() override { return *this; }
+  const Character& Fighter() const override { return *this; }
+  bool KnockedBack() const override { return kb; }
+  int BlowSide() const override { return kbDir; }
+  WeaponHitbox& MakeWeaponHitbox(double x, double y) override;
+  bool Beheaded() const override { return beheaded; }
+  void DrawStuckItem(double headX, double headY) const override;
+};
+
+// A placeholder enemy that turns into a rig wolf of the default kind where it stands.
+class EnemyNew : public Enemy {
+ public:
+  void OnCreate() override;
+};
+
+// Knocks a rig wolf back with the given speeds, off its ground line when it stands on it.
+void RigKnockback(BodyCore& body, double h, double v);
+// The pig is in the fight and alive.
+bool PigAlive();
