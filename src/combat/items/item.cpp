@@ -7,6 +7,7 @@
 #include "combat/items/item_pictures.h"
 #include "combat/pig/pig_controls.h"
 #include "combat/pig/player.h"
+#include "combat/rig/body_parts.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/audio/sound.h"
 #include "core/effects/pow.h"
@@ -123,6 +124,7 @@ void Item::HashState(StateHasher& h) const {
 
 void ProjectileAxe::DeclareCollisions(eng::CollisionTable& collide) {
   collide.With<&ProjectileAxe::TouchEnemy>();
+  collide.With<&ProjectileAxe::TouchHead>();
   collide.With<&ProjectileAxe::TouchPlatform>();
 }
 
@@ -184,6 +186,11 @@ void ProjectileAxe::TouchEnemy(Enemy& wolf) {
   if (Destroyed() || inHand) return;
   auto* sprite = dynamic_cast<EnemyWolf*>(&wolf);
   if (sprite && EnemyCanBeHitBy(wolf, *this)) ProjectileHitsEnemy(*this, *sprite);
+}
+
+void ProjectileAxe::TouchHead(BodyHead& head) {
+  // A jointed wolf is hit through its head as through its body; a jointed pig's head is no target.
+  if (auto* wolf = dynamic_cast<Enemy*>(head.core.get())) TouchEnemy(*wolf);
 }
 
 void ProjectileAxe::TouchPlatform(Platform& /*deck*/) {

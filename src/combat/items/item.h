@@ -6,8 +6,9 @@
 #include "core/effects/shadow_caster.h"
 #include "engine/game_api.h"
 
-class Player;
+class BodyHead;
 class Enemy;
+class Player;
 class Platform;
 
 // Base of everything that flies in a fight and can be caught, thrown back or swung. Its
@@ -71,6 +72,7 @@ class ProjectileAxe : public Item, public ShadowCaster {
   virtual ProjectileAxe& MakeAnother(double x, double y) const { return eng::Create<ProjectileAxe>(x, y); }
 
   void TouchEnemy(Enemy& wolf);
+  void TouchHead(BodyHead& head);
   void TouchPlatform(Platform& deck);
 
  protected:

@@ -6,6 +6,9 @@
 #include "combat/hits/blow.h"
 #include "combat/hits/take_hit.h"
 #include "combat/items/item_hits.h"
+#include "combat/rig/body_parts.h"
+#include "combat/wolves/body_core.h"
+#include "combat/wolves/enemy_setup.h"
 #include "combat/items/item_pictures.h"
 #include "combat/pig/poses.h"
 #include "core/ids.h"
@@ -317,6 +320,26 @@ TEST_F(WeaponFight, AKnockedOffShieldAtTheTopOfItsFlightGoesBehindTheSceneryOnly
     EXPECT_EQ(feat->unlocked, city) << level;
     ConfigInstance()->level = kLevelForest;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponFight, AThrownItemReachingAJointedWolfsHeadHitsItsBody) {
+  BodyCore& body = eng::Create<BodyCore>(Pig().x + 400, global.groundPos);
+  body.ID = "policeWolf";
+  EnemySetup(body);
+  body.hp = 100;
+  sim->Step(3);
+  BodyHead* head = body.rig.head.get();
+  ASSERT_NE(head, nullptr);
+  const double hp = body.hp;
+  // The head's contact alone, away from the body.
+  ProjectileAxe& axe = Thrown(head->x - 300, head->y - 200, "sprite_axe_new");
+  axe.TouchHead(*head);
+  EXPECT_LT(body.hp, hp) << "hit through its head";
+  EXPECT_TRUE(axe.Destroyed()) << "the axe is used up";
 }
 
 }  // namespace
