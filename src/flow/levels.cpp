@@ -1,5 +1,7 @@
 #include "flow/levels.h"
 
+#include "combat/vehicles/branch.h"
+#include "combat/vehicles/lamp_post.h"
 #include "combat/vehicles/scenery_props.h"
 #include "core/debug/debug_log.h"
 #include "core/globals.h"

@@ -3,6 +3,7 @@
 class Attack;
 class Enemy;
 
-// Whether the strike may hurt the enemy now: not dead, not guarding, and neither a bounced
-// hitter nor the very strike it took last.
-bool EnemyCanBeHitBy(const Enemy& enemy, const Attack& strike);
+// Whether the strike may hurt the enemy now: not dead, not guarding, neither a bounced hitter
+// nor the very strike it took last, and not taken by a vehicle it rides (which may break, knock
+// the rider back and use up the strike).
+bool EnemyCanBeHitBy(Enemy& enemy, Attack& strike);

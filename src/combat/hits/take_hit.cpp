@@ -8,7 +8,10 @@
 #include "combat/pig/combo.h"
 #include "combat/pig/kills.h"
 #include "combat/pig/player.h"
+#include "combat/vehicles/firework.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/body_core.h"
+#include "combat/wolves/firework_buddy.h"
 #include "combat/wolves/hugging_wolf.h"
 #include "combat/wolves/pogo_wolf.h"
 #include "core/audio/sound.h"
@@ -52,7 +55,22 @@ void Damage(EnemyWolf& wolf, const Blow& blow) {
   }
 }
 
-// What the hugging and the pogo wolf do on any blow while alive.
+// A rocket rider struck off dies at once, and its rocket spins away.
+void StrikeOffRocket(FireworkBuddy& rider, int side) {
+  rider.kbSpeed = 6 * side;
+  rider.vSpeed = 4;
+  rider.kbAngle = -10 * side;
+  if (Firework* rocket = rider.hookTo.get()) rocket->Deflect();
+  AddKill();
+  RunStatIncrease("stat_total_kills");
+  // Counted here, where a blow kills it, not when a rocket's end takes it down unhit.
+  EnemyWasKilled(rider);
+  PlaySoundAtGain(ChooseRawrSound(), 0.15);
+  rider.hookTo.reset();
+  rider.dead = true;
+}
+
+// What the hugging, the pogo and the rocket wolf do on any blow while alive.
 void KindCases(EnemyWolf& wolf, int side) {
   if (auto* hugger = dynamic_cast<EnemyWolfRat*>(&wolf)) {
     HuggerLetsGo(*hugger);
@@ -65,6 +83,8 @@ void KindCases(EnemyWolf& wolf, int side) {
     }
   } else if (auto* pogo = dynamic_cast<EnemyWolfPogo*>(&wolf); pogo && pogo->onStick) {
     KnockOffStick(*pogo, side);
+  } else if (auto* rider = dynamic_cast<FireworkBuddy*>(&wolf)) {
+    StrikeOffRocket(*rider, side);
   }
 }
 
@@ -132,10 +152,12 @@ void StrikeLiving(EnemyWolf& wolf, const Blow& blow, int side) {
   wolf.timer[EnemyWolf::kTimerBiteReady] = kNoBiteAfterHit;
   const bool leftOfPig = side == -1;
   SplatBloodParticles(blow.x, blow.y, leftOfPig ? 1 : -1, 45, 135, 24);
+  // A rocket rider killed just above still takes the row of its strike code.
+  const SpriteKnockbackRow& row = SpriteKnockbackRowFor(blow.code);
   if (wolf.hp <= 0) {
-    KillByBlow(wolf, blow, side, ShowBeheadings());
-  } else {
-    ApplySpriteKnockback(wolf, SpriteKnockbackRowFor(blow.code), side);
+    if (!wolf.dead) KillByBlow(wolf, blow, side, ShowBeheadings());
+  } else if (!wolf.dead || !row.codes.empty()) {
+    ApplySpriteKnockback(wolf, row, side);
   }
 }
 
@@ -153,5 +175,6 @@ void EnemyTakesHit(EnemyWolf& wolf, const Blow& blow) {
     ShedItem<PogoStick>(DropSpotX(wolf, side), wolf.y, kStickSpeed);
     wolf.canDrop = true;
   }
+  if (wolf.hookedToVehicle && wolf.vehicle.get()) UnhookFromVehicle(wolf);
   PopStuckItem(wolf, side);
 }

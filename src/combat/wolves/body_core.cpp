@@ -93,16 +93,6 @@ void EnemyNew::OnCreate() {
   Destroy();
 }
 
-void RigKnockback(BodyCore& body, double h, double v) {
-  body.kb = true;
-  body.kbSpeed = h;
-  body.kbDir = static_cast<int>(eng::Sign(h));
-  body.hSpeed = h;
-  body.vSpeed = v;
-  if (body.y >= body.gY) body.y = body.gY;
-  body.y += v;
-}
-
 bool PigAlive() {
   const Player* pig = eng::First<Player>();
   return pig && !pig->dead;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "combat/hits/weapon_knockback.h"  // RigKnockback, which every rig wolf takes
 #include "combat/rig/rig_body.h"
 #include "combat/wolves/enemy_wolf.h"
 
@@ -48,7 +49,5 @@ class EnemyNew : public Enemy {
   void OnCreate() override;
 };
 
-// Knocks a rig wolf back with the given speeds, off its ground line when it stands on it.
-void RigKnockback(BodyCore& body, double h, double v);
 // The pig is in the fight and alive.
 bool PigAlive();

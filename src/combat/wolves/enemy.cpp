@@ -14,7 +14,7 @@ void Enemy::OnCreate() {
 void Enemy::HashState(StateHasher& h) const {
   h.Text(ID);
   for (bool v : {dead, needsSetup, setup, knockBack, kb, kbWithDamage, hit, stun, dropsHat, canDrop, canBeBeheaded,
-                 beheaded, leaves, dance, ignorable, swingState}) {
+                 beheaded, leaves, dance, ignorable, swingState, hookedToVehicle}) {
     h.Value(v);
   }
   for (double v : {hp, hSpeed, vSpeed, kbSpeed, kbAngle, deadRotAngle, deadDepth, stuckRad, stuckAngle}) h.Value(v);
@@ -23,4 +23,5 @@ void Enemy::HashState(StateHasher& h) const {
   h.Value(lastWeapon.handle().slot);
   h.Value(stuckProjectile);
   h.Value(pig.handle().slot);
+  h.Value(vehicle.handle().slot);
 }

@@ -6,6 +6,7 @@
 #include "engine/game_api.h"
 
 class Player;
+class Vehicle;
 
 // What every enemy starts from, both the one-sprite wolves and the jointed ones. Vertical speed
 // counts up for sprite wolves; the knock-back of a swung weapon writes it in the jointed sense.
@@ -45,6 +46,8 @@ class Enemy : public Character, public HashedState {
   bool ignorable = false;  // a weapon's knock-back found it with no hit points
   int step = 0;
   bool swingState = true;
+  eng::Ref<Vehicle> vehicle;     // what it rides, or none
+  bool hookedToVehicle = false;  // true while it rides
 
   void OnCreate() override;
   void HashState(StateHasher& h) const override;

@@ -108,3 +108,8 @@ void PartRange(int system, double x, double y, int type, double from, double to,
   if (count < 1) return;
   EmitSpread(system, x, y, type, count, from, std::abs(to - from) / count, offset);
 }
+
+void EmitToward(int system, int type, double x, double y, double from, double to, int count) {
+  SetDirection(type, from, to);
+  Emit(system, type, x, y, count);
+}

@@ -23,3 +23,5 @@ void PartCircleBottom(int system, double x, double y, int type, int count);
 // From `from` counter-clockwise in steps of |to - from| / count; with an offset each particle
 // starts that far out along its direction.
 void PartRange(int system, double x, double y, int type, double from, double to, int count, double offset);
+// `count` particles of the type, each in a random direction between `from` and `to` degrees.
+void EmitToward(int system, int type, double x, double y, double from, double to, int count);

@@ -31,13 +31,14 @@ class PigFight : public ::testing::Test {
  public:
   void SetUp() override { Start(kModeClassic); }
 
-  // Into a fight in `mode`; with `ready` the pig has landed, reset its stance and reads input.
-  void Start(const std::string& mode, bool ready = true) {
+  // Into a fight in `mode` (on `level`, or the configured one); with `ready` the pig has landed,
+  // reset its stance and reads input.
+  void Start(const std::string& mode, bool ready = true, const std::string& level = "") {
     owned_.reset();  // one world at a time
     owned_ = std::make_unique<sim::GameSim>();
     sim = owned_.get();
     booted::LoadSprites(*sim);
-    ASSERT_NE(booted::EnterFight(*sim, booted::FightChoice{{}, mode, "", {}}), nullptr);
+    ASSERT_NE(booted::EnterFight(*sim, booted::FightChoice{{}, mode, level, {}}), nullptr);
     while (ready && Pig().step < 40) sim->Step();
   }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "combat/items/item_kinds.h"
+#include "combat/vehicles/branch.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/startup/config.h"
 #include "progress/fight_stats.h"
@@ -31,6 +32,8 @@ class WolfPackFight : public WolfFight {
   Seen Run() {
     Start(kModeClassic);
     ConfigInstance()->familySafe = false;
+    // The forest's branch would skewer a wolf flung up past it; this fight is the wolves' own.
+    sim->world().ForEach<Branch>([](Branch& branch) { branch.Destroy(); });
     Pig().maxHp = 200;
     Pig().hp = 200;
     const double width = sim->world().SceneWidth();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "combat/pig/player.h"
+#include "combat/vehicles/branch.h"
+#include "combat/vehicles/lamp_post.h"
 #include "combat/vehicles/scenery_props.h"
 #include "core/globals.h"
 #include "support/effects_fixture.h"

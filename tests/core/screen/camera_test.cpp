@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/vehicles/branch.h"
+#include "combat/vehicles/lamp_post.h"
 #include "combat/vehicles/scenery_props.h"
 #include "core/globals.h"
 #include "core/startup/scenes.h"
