@@ -43,21 +43,18 @@ def down(shapes):
 # Core, head, tail and torso front.
 
 def core(frame):
-    """Frames 0-7 and 9-10 breathe; 8 is the finished-off torso, 11 the torso doubled up by a
-    side blow."""
+    """Frames 0-7 and 9-10 breathe; 8 is the finished-off torso, 11 the struck one."""
     cx, cy, rx, ry = TORSO
     breath = [0, 0.5, 1, 1.5, 2, 1.5, 1, 0.5, 0, 0.5, 0.25, 0][frame]
     s = [ellipse((cx, cy + 1 - breath / 2), rx, ry + breath / 2, FUR),
          path(f"M{cx - rx + 1} {cy + 4} A{rx} {ry} 0 0 0 {cx + 4} {cy + ry - 1} A{rx + 4} {ry + 4} 0 0 1 {cx - rx + 1} {cy + 4} Z",
               fill=SHADE, line=0)]
+    # The breathing runs through every frame, so the two hit frames stay quiet: a bruise on the
+    # back for the finished-off torso (8), a dent for the one doubled up by a side blow (11).
     if frame == 8:
-        # A finished-off torso: a dark bruise and a star, so it reads the same in family-safe play.
-        s += [ellipse((92, 96), 11, 9, BRUISE, line=0, extra='fill-opacity="0.8"'),
-              path("M86 90 L98 102 M98 90 L86 102", line=3)] + wolf.stars((96, 96), r=16, n=2)
+        s.append(ellipse((88, 98), 8, 7, BRUISE, line=0, extra='fill-opacity="0.6"'))
     if frame == 11:
-        # Struck from the side: a dent in the back and puffs of breath knocked out of it.
-        s += [path(f"M{cx - rx + 2} {cy - 8} Q{cx - rx + 9} {cy} {cx - rx + 2} {cy + 8}", line=3),
-              circle((cx - rx - 8, cy - 10), 3, "#FFFFFF", line=1.5), circle((cx - rx - 13, cy - 3), 2, "#FFFFFF", line=1.5)]
+        s.append(path(f"M{cx - rx + 2} {cy - 8} Q{cx - rx + 8} {cy} {cx - rx + 2} {cy + 8}", line=3))
     return s
 
 

@@ -1,6 +1,7 @@
 #include "ballgame/ball_match.h"
 
 #include "ballgame/ball.h"
+#include "ballgame/ball_menus.h"
 #include "ballgame/ball_mode.h"
 #include "ballgame/ball_score.h"
 #include "ballgame/score_line.h"
@@ -45,6 +46,7 @@ bool ScoreTo(BallMode& mode, int slot) {
 void StartWolfieBall() {
   BallMode* mode = TheBallMode();
   if (!mode) return;
+  eng::ForEach<BallModeMenu>([](BallModeMenu& menu) { menu.Destroy(); });
   BallModeServeAll(*mode);
   eng::ForEach<Player>([](Player& pig) {
     if (pig.skinPreview) SkinSet(pig, "default");

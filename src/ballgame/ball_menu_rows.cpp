@@ -1,24 +1,16 @@
 // The table of the ball game's settings and player-setup screens.
 #include "ballgame/ball_match.h"
+#include "ballgame/ball_menus.h"
 #include "core/input/player_controls.h"
 #include "frontend/ads.h"
 #include "frontend/menu_rows.h"
 
 namespace {
 
-// The scheme a control row's chosen option names; 0 for a text no scheme has.
-int SchemeOf(const MenuItem& item) {
-  if (!item.options || item.actopt < 0 || item.actopt >= static_cast<int>(item.options->size())) return 0;
-  const std::string& chosen = (*item.options)[item.actopt];
-  static const std::pair<const char*, int> kSchemes[] = {
-      {"ARROWS", 1}, {"WASD", 2}, {"NUMPAD", 3}, {"GAMEPAD 1", 4}, {"GAMEPAD 2", 5}};
-  for (const auto& [name, scheme] : kSchemes)
-    if (chosen == name) return scheme;
-  return 0;
-}
-
 void Controls(const MenuAction& action, int slot) {
-  const int scheme = SchemeOf(action.item);
+  const MenuItem& row = action.item;
+  const bool chosen = row.options && row.actopt >= 0 && row.actopt < static_cast<int>(row.options->size());
+  const int scheme = chosen ? ControlSchemeOfLabel((*row.options)[static_cast<std::size_t>(row.actopt)]) : 0;
   if (scheme > 0) SetPlayerControls(slot, scheme);
 }
 

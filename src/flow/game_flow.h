@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
 
-// Starts a fight in the mode: fresh fight globals, the state "running", and a pig for the
-// fighting modes.
+// Stores the mode (and the join type of an online ball match) and moves to its scene.
+void GameRoomShow(const std::string& mode, int type = 0);
+// Builds a fight of the mode when its scene starts: shadows, decals and run statistics, fresh
+// fight counters, the state "running", then by mode the pig, the HUD and the wave director or
+// the scripted queue, or the ball game. An unknown mode gets a fight without a pig.
 void GameStart(const std::string& mode);
-// Moves to the fight scene with the mode stored (the ball scene for "wolfball").
-void GameRoomShow(const std::string& mode);
-// Back and Escape: resumes a paused fight, pauses a running one, leaves a finished one.
-void GameGoBack();
 bool GameModeIs(const std::string& mode);

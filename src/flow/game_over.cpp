@@ -1,6 +1,7 @@
 #include "flow/game_over.h"
 
 #include "combat/pig/player.h"
+#include "combat/vehicles/branch.h"
 #include "combat/wolves/victory_dance.h"
 #include "core/ids.h"
 #include "core/screen/camera.h"
@@ -28,6 +29,7 @@ void GameOver() {
   if (GameStateIs(kStateOver)) return;
   const Player* pig = eng::First<Player>();
   const bool dead = pig && pig->dead;
+  eng::ForEach<Branch>([](Branch& branch) { branch.forceDraw = true; });
   CameraZoom(1);
   if (GameControl* control = eng::First<GameControl>()) control->tip = UpperCaseAscii(ChooseTipFromKills(global.kills));
   GameStateSet(kStateOver);

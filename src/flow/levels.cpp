@@ -10,11 +10,17 @@
 #include "core/screen/camera.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
+#include "core/startup/edition.h"
 #include "flow/platform.h"
 #include "frontend/skins.h"
+#include "progress/best_scores.h"
 #include "progress/stats_manager.h"
 
 namespace {
+bool IsLevelId(const std::string& id) {
+  return id == kLevelForest || id == kLevelCity || id == kLevelPirateShip || id == kLevelCustom;
+}
+
 template <class Record>
 void CheckLocksOf(std::vector<Record>& list) {
   for (Record& record : list)
@@ -38,6 +44,7 @@ void SceneryOf(Camera& camera, const std::string& id) {
     const bool city = id == kLevelCity;
     camera.bg = SpriteIfAny(city ? "bg_city" : "bg_forest");
     camera.bgFg = SpriteIfAny(city ? "bg_city_front" : "bg_forest_front");
+    camera.bgFill = eng::kNoSprite;
     camera.fgOffset = city ? 0 : -10;
     if (city || id == kLevelForest) {
       camera.bgOffset = -128 + camera.levelLift;
@@ -115,15 +122,18 @@ void LevelSet(const std::string& id) {
   Log("LEVEL SET: " + id);
   Camera* camera = eng::First<Camera>();
   if (camera) {
-    camera->ID = (id == kLevelCity || id == kLevelPirateShip || id == kLevelCustom) ? id : kLevelForest;
+    camera->ID = IsLevelId(id) ? id : kLevelForest;
     camera->foregroundDropPos = global.ground + 128;
     SceneryOf(*camera, id);
     DressParticles(*camera, id);
   }
   global.groundPos = eng::TheWorld().SceneHeight() - 256 + (camera ? camera->levelLift : 0);
   global.ground = global.groundPos + 64;
-  if (Config* config = ConfigInstance()) config->level = id;
+  // An id that is no level must not persist: its fights would get no wolves.
+  if (Config* config = ConfigInstance()) config->level = IsLevelId(id) ? id : kLevelForest;
   IniSaveData();
+  const StatsManager* stats = eng::First<StatsManager>();
+  if (!Steam() || !stats || !stats->statsLoaded) BestScoreFromIni(BestScoreKey());
 }
 
 void LevelPlaceProps(Camera& camera) {

@@ -31,7 +31,8 @@ struct SkinRecord;
 void CheckContentLocks(std::vector<LevelRecord>& list);
 void CheckContentLocks(std::vector<SkinRecord>& list);
 
-// Makes a level current: the camera's level id and the ground line.
+// Makes a level current: the camera's scenery, the ground line, the stored choice (the forest
+// for an id that is no level) and the best score shown for it.
 void LevelSet(const std::string& id);
 // The current level's props at the start of a fight, placed by the camera's level.
 void LevelPlaceProps(Camera& camera);

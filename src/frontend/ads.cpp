@@ -1,9 +1,12 @@
 #include "frontend/ads.h"
 
+#include "combat/pig/pig_health.h"
+#include "combat/pig/player.h"
 #include "core/debug/debug_log.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
 #include "core/startup/services.h"
+#include "frontend/game_over_menu.h"
 
 void AdsSetup() {}
 
@@ -11,6 +14,19 @@ void AdsHideBanner() {
   if (Config* config = ConfigInstance()) {
     config->bannerHidden = true;
     config->bannerVisible = false;
+  }
+}
+
+void AdsShowBanner() {
+  if (Config* config = ConfigInstance()) config->bannerHidden = false;
+}
+
+void AdsShowReviveAd() {
+  Player* pig = eng::First<Player>();
+  if (IsDevMode() && pig) {
+    PlayerRevive(*pig);
+  } else {
+    GameOverMenuCreate();
   }
 }
 

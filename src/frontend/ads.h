@@ -5,6 +5,11 @@
 // records its state. Callers go on as if an ad had been skipped.
 void AdsSetup();
 void AdsHideBanner();
+// Asks for the banner: it is recorded as wanted, and none shows.
+void AdsShowBanner();
+// The revive video: in developer mode the pig is revived as if it had been watched; elsewhere
+// none plays, so the game-over screen opens as after a failed video.
+void AdsShowReviveAd();
 bool AdsHasRewardedVideo();
 // Asks for a rewarded video granting the intent ("skin" with an outfit id); none plays.
 void AdsShowRewarded(const std::string& intent, const std::string& arg);

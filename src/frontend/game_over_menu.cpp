@@ -1,19 +1,43 @@
 #include "frontend/game_over_menu.h"
 
 #include "core/globals.h"
+#include "core/ids.h"
+#include "core/screen/screen.h"
+#include "core/startup/edition.h"
+#include "frontend/game_ui.h"
+#include "frontend/interface_props.h"
 #include "progress/best_scores.h"
+#include "progress/game_over_panels.h"
 #include "progress/game_over_score.h"
 
 namespace {
 // The score starts this far above the view and drops in.
 constexpr double kScoreStartAbove = 512;
+constexpr int kItemsIn = 1;
 }  // namespace
 
 void GameOverMenu::OnCreate() {
+  Menu::OnCreate();
+  timer[kTimerItems] = kItemsIn;
   eng::World& world = eng::TheWorld();
   GameOverScore& score = eng::Create<GameOverScore>(world.SceneWidth() / 2, eng::SceneView().y - kScoreStartAbove);
   score.kills = global.kills;
   score.best = BestScore();
+  MouseCursorUpdate(true);
+}
+
+void GameOverMenu::OnTimer(int index) {
+  Menu::OnTimer(index);
+  if (index != kTimerItems) return;
+  eng::ForEach<GameUI>([](GameUI& hud) { hud.drawHealth = false; });
+  if (Mobile() || Release(kReleaseZuvo)) {
+    CreateMobileUI("menuGameOver", this);
+  } else {
+    MenuItemAdd(*this, "start", "fight again", 1).active = true;
+    MenuAddBackButton(*this, "retreat");
+  }
+  ItemsDone();
+  eng::Create<StatsDisplay>(0, 0);
 }
 
 void GameOverMenuCreate() { eng::Create<GameOverMenu>(0, 0); }

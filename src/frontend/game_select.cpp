@@ -284,6 +284,8 @@ void GameSelect::OnCreate() {
     card.selected = card.ID == level;
     levelItems.emplace_back(card);
   }
+  // In place at once: a card's first hover test must not see every card piled at the centre.
+  Layout();
   inputDelay = kInputDelay;
   xMousePrev = eng::Input().MouseX();
   yMousePrev = eng::Input().MouseY();

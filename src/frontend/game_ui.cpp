@@ -8,14 +8,17 @@
 #include "core/helpers/sprite_lookup.h"
 #include "core/ids.h"
 #include "core/startup/config.h"
+#include "core/startup/edition.h"
 #include "engine/math.h"
 #include "flow/game_flow.h"
+#include "frontend/interface_props.h"
 #include "frontend/menus.h"
 #include "progress/stats_manager.h"
 
 namespace {
 constexpr double kFaceX = 64, kFaceY = 64;
 constexpr double kCounterInset = 64, kCounterTextInset = 134, kShadow = 3;
+constexpr double kButtonInset = 32, kButtonCreateInset = 64, kButtonScale = 0.9;
 constexpr double kBarX = 100, kBitsX = 114, kBitGap = 5;
 constexpr double kBestInset = 40, kBestY = 139, kBestScale = 0.6, kBestStarGap = 20, kBestStarScale = 0.4;
 constexpr double kStarGap = 28, kStarBase = 0.05, kStarBump = 0.8;
@@ -29,6 +32,22 @@ const StatsManager* Stats() { return eng::First<StatsManager>(); }
 void GameUI::OnCreate() {
   sixth = (maxHp + 1) / 6;
   compareScore = !GameModeIs(kModeHundredWolves);
+  if (!Mobile()) return;
+  const eng::View& view = eng::SceneView();
+  MobileButton& pause = eng::Create<MobileButton>(view.x + view.w - kButtonCreateInset, view.y + kButtonCreateInset);
+  pause.mid = kButtonPause;
+  pause.bg = false;
+  pause.icon = 1;
+  pause.keepAlive = true;
+  button = pause;
+}
+
+void GameUI::PlaceButton() {
+  MobileButton* pause = button.get();
+  if (!pause || global.pause) return;
+  pause->draw = false;
+  pause->mid = hp > 0 ? kButtonPause : kButtonExit;
+  pause->icon = hp > 0 ? 1 : 0;
 }
 
 void GameUI::OnTimer(int index) {
@@ -60,6 +79,7 @@ int GameUI::FaceFrame() const {
 }
 
 void GameUI::OnDrawScreen() {
+  PlaceButton();
   if (!drawHealth) return;
   const double width = eng::SceneView().w;
   DrawKillCounter(width);
@@ -76,6 +96,13 @@ void GameUI::DrawKillCounter(double width) {
   eng::DrawSprite(SpriteIfAny("sprite_pig_damage_bg"), 0, width - kCounterInset, kFaceY);
   eng::DrawSpriteExt(SpriteIfAny("sprite_dead_head"), 0, width - kCounterInset, kFaceY, -wolfScale, wolfScale, 0,
                      eng::kWhite, 1);
+  if (MobileButton* pause = button.get()) {
+    const eng::View& view = eng::SceneView();
+    pause->x = view.x + view.w - kButtonInset;
+    pause->y = view.y + kButtonInset;
+    eng::DrawSpriteExt(SpriteIfAny("sprite_system_buttons"), pause->icon, width - kButtonInset, kButtonInset,
+                       kButtonScale, kButtonScale, 0, eng::kWhite, 1);
+  }
   const Config* config = ConfigInstance();
   eng::DrawSetFont(config ? config->mainFont : 0);
   eng::DrawSetHAlign(eng::HAlign::Right);

@@ -5,7 +5,9 @@
 #include "engine/game_api.h"
 
 // The fight's HUD: the pig's face and bacon bits, the kill count with its wolf head, the best
-// score to beat. Drawn on the screen layer.
+// score to beat, and on touch editions the pause button. Drawn on the screen layer.
+class MobileButton;
+
 class GameUI : public eng::Instance, public HashedState {
  public:
   static constexpr int kTimerFlash = 0;  // a hit on the pig flashes the face
@@ -21,6 +23,7 @@ class GameUI : public eng::Instance, public HashedState {
   bool scoreReached = false;  // this fight's kills reached the best; the star stays
   bool compareScore = true;   // timed runs keep a best time, not kills
   bool drawHealth = true;     // the game-over screen turns the HUD off
+  eng::Ref<MobileButton> button;  // the pause button on touch editions
 
   void OnCreate() override;
   void OnTimer(int index) override;
@@ -33,6 +36,7 @@ class GameUI : public eng::Instance, public HashedState {
   int FaceFrame() const;
 
  private:
+  void PlaceButton();
   void DrawKillCounter(double width);
   void DrawBest(double width);
   void DrawHealth();

@@ -51,7 +51,7 @@ bool CommonAction(Menu* screen, MenuItem& item) {
     GameExit();
   } else if (mid == "popupDismiss") {
     eng::ForEach<MenuPopup>([](MenuPopup& popup) {
-      if (!popup.hidden) popup.Hide();
+      popup.Hide();
     });
     eng::ForEach<MenuItem>([](MenuItem& i) { i.enabled = true; });
   } else if (mid == "gameSelect") {

@@ -19,9 +19,14 @@ class StartGameMenu : public Menu {
 class SettingsMenu : public Menu {
  public:
   MenuKind Kind() const override { return MenuKind::SettingsMenu; }
+  void OnCreate() override;
 };
 
+// The outfit-files screen; no flow of the game opens it.
 class SkinsMenu : public Menu {
  public:
+  static constexpr int kTimerItems = 0, kItemsIn = 2;
   MenuKind Kind() const override { return MenuKind::SkinsMenu; }
+  void OnCreate() override;
+  void OnTimer(int index) override;
 };

@@ -25,17 +25,16 @@ int Rounded(double position) { return static_cast<int>(std::lround(position)); }
 // The exit popup (or any popup) is up and not on its way out.
 bool PopupShowing() {
   bool showing = false;
-  eng::ForEach<MenuPopup>([&](MenuPopup& popup) { showing = showing || !popup.hidden; });
+  eng::ForEach<MenuPopup>([&](MenuPopup& popup) { showing = showing || !popup.hide; });
   return showing;
 }
 
 // The button that asks for a rewarded video for an outfit only a video opens.
 void CreateAdUnlockButton(Player& pig, const std::string& id) {
-  SkinAdButton& button = eng::Create<SkinAdButton>(pig.x, pig.y - 154);
+  BuyButton& button = eng::Create<BuyButton>(pig.x, pig.y - 154);
   button.mid = "adUnlock";
   button.cid = id;
-  button.icon = SpriteIfAny("video_icon");
-  button.pig = pig;
+  button.parent = pig;
 }
 
 const SkinRecord* RecordAt(int index) {
@@ -63,16 +62,6 @@ void PoseForDevelopers(const SkinSelect& carousel, const std::vector<eng::Ref<Pl
   }
 }
 }  // namespace
-
-void MobileButtonTransform(const std::string& from, const std::string& to, const std::string& cid) {
-  eng::ForEach<MobileButton>([&](MobileButton& button) {
-    if (button.mid != from) return;
-    button.mid = to;
-    button.cid = cid;
-    button.baseScale += 0.4;  // a pop that eases back
-    button.timer[MobileButton::kTimerRestyle] = 1;
-  });
-}
 
 void SkinItemSelect(Player& pig, bool push) {
   const double before = pig.position;
@@ -223,18 +212,6 @@ void SkinSelect::OnDrawEnd() {
     const Player* pig = ref.get();
     if (pig && pig->adLocked && !pig->selected) eng::DrawSprite(mark, 0, pig->x, pig->y - 105 - 4 * bob);
   }
-}
-
-void SkinAdButton::OnFrame() {
-  BuyButton::OnFrame();
-  const Player* owner = pig.get();
-  if (!owner) {
-    Destroy();
-    return;
-  }
-  basex = owner->x;
-  basey = owner->y - 154;
-  hide = !(owner->selected && owner->skinPreview);
 }
 
 // --- the unlock panel ---

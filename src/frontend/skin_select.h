@@ -39,18 +39,6 @@ class SkinSelect : public eng::Instance {
 // Makes the pig the selected one: it strikes upward; unlocked, its outfit becomes player 1's.
 // With `push` every pig moves so that this one sits exactly in the centre slot.
 void SkinItemSelect(Player& pig, bool push = true);
-// Every touch button `from` becomes `to` (with the content id for an ad unlock), pops and takes
-// its new icon and size.
-void MobileButtonTransform(const std::string& from, const std::string& to, const std::string& cid = "");
-
-// The ad-unlock button of a pig whose outfit only a rewarded video opens: it follows the pig
-// 154 px above it, shows while that pig is centred and a preview, and ends with the pig.
-class SkinAdButton : public BuyButton {
- public:
-  eng::Ref<Player> pig;
-  void OnFrame() override;
-};
-
 // The unlock panel over a centred locked pig: its progress ("120/250"), the stat's caption and
 // icon, rising into view while the pig is centred and sinking away when it is not.
 class PlayerLockInfo : public eng::Instance {

@@ -42,6 +42,25 @@ TEST(Input, MouseAndTouchMapThroughTheViewOntoSceneAndScreenLayer) {
   EXPECT_FALSE(in.TouchDevice(7).held);
 }
 
+TEST(Input, TheFirstFingerActsAsThePointerAsOnSdl) {
+  sim::Sim s;
+  s.Touch(0, 300, 200);
+  s.Step();
+  const auto& in = s.world().input();
+  EXPECT_TRUE(in.MousePressed(eng::MouseButton::Left));
+  EXPECT_NEAR(in.ScreenMouseX(), 300, 1e-3);
+  EXPECT_NEAR(in.ScreenMouseY(), 200, 1e-3);
+  s.Step();
+  EXPECT_TRUE(in.MouseHeld(eng::MouseButton::Left));
+  s.ReleaseTouch(0);
+  s.Step();
+  EXPECT_TRUE(in.MouseReleased(eng::MouseButton::Left));
+  s.Touch(1, 50, 60);
+  s.Step();
+  EXPECT_FALSE(in.MouseHeld(eng::MouseButton::Left)) << "a second finger is no pointer";
+  EXPECT_TRUE(in.TouchDevice(1).held);
+}
+
 TEST(Input, AWindowOfAnotherShapeMapsThroughTheLetterboxTheRendererDraws) {
   struct Case {
     int windowW, windowH;

@@ -71,11 +71,13 @@ TEST_F(Hud, TheFaceWearsDownByTwoHitPointsAFrameAndShowsTheDeadFaceAtZero) {
 TEST_F(Hud, SuddenDeathShowsTheLowestFaceAndNoBacon) {
   Player* pig = Enter(kModeOneHp);
   ASSERT_NE(pig, nullptr);
+  ASSERT_EQ(SpriteDraws(sim, "sprite_pig_damage").size(), 1u);
   EXPECT_EQ(SpriteDraws(sim, "sprite_pig_damage")[0].sprite.frame, 4);
   EXPECT_TRUE(SpriteDraws(sim, "sprite_pig_bacon_bit").empty());
   EXPECT_TRUE(SpriteDraws(sim, "sprite_pig_bacon_bg").empty());
-  PlayerDies(*pig);
+  SetHp(*pig, 0);  // the frame it dies in; the game-over screen then turns the HUD off
   sim.Step();
+  ASSERT_EQ(SpriteDraws(sim, "sprite_pig_damage").size(), 1u);
   EXPECT_EQ(SpriteDraws(sim, "sprite_pig_damage")[0].sprite.frame, 5);
 }
 
@@ -153,8 +155,9 @@ TEST_F(Hud, TheHundredWolvesRunShowsItsBestTimeButNeverComparesKills) {
 TEST_F(Hud, TheGameOverScreenTurnsTheHudOff) {
   Player* pig = Enter(kModeClassic);
   ASSERT_NE(pig, nullptr);
-  hud().drawHealth = false;
+  PlayerDies(*pig);
   sim.Step();
+  EXPECT_FALSE(hud().drawHealth);
   EXPECT_TRUE(SpriteDraws(sim, "sprite_pig_damage").empty());
   EXPECT_TRUE(SpriteDraws(sim, "sprite_dead_head").empty());
 }

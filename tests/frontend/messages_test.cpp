@@ -82,8 +82,9 @@ TEST_F(Bubbles, ABubbleRisesOverItsOwnerAndANewOneHidesTheOld) {
 }
 
 TEST_F(Bubbles, NoBubbleWithoutAnOwner) {
+  const int before = sim.Count<ChatBubble>();  // the pig's opening taunt
   EXPECT_EQ(Chat(nullptr, "hello"), nullptr);
-  EXPECT_EQ(sim.Count<ChatBubble>(), 0);
+  EXPECT_EQ(sim.Count<ChatBubble>(), before);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/startup/config.h"
 #include "flow/levels.h"
 #include "frontend/game_select.h"
+#include "frontend/interface_props.h"
 #include "frontend/menu_dispatch.h"
 #include "frontend/menu_screens.h"
 #include "frontend/skin_select.h"
@@ -39,12 +40,14 @@ PlayerLockInfo* PanelOf(const Player& pig) {
   return found;
 }
 
-// The main screen's play button: with kills behind it, it opens the mode select.
+// The main screen's start button: with kills behind it, it opens the mode select.
 void PressPlay() {
-  MainMenu* main = eng::First<MainMenu>();
-  ASSERT_NE(main, nullptr);
-  MenuItem& play = MenuItemAdd(*main, "gameSelect", "Play", 1);
-  MenuToggletItem(main, play);
+  MobileButton* start = nullptr;
+  eng::ForEach<MobileButton>([&](MobileButton& button) {
+    if (button.mid == "gameSelect") start = &button;
+  });
+  ASSERT_NE(start, nullptr);
+  MenuToggletItem(start->menu.get(), *start);
 }
 
 class Scenario : public test::DesktopMenuTest {
@@ -74,7 +77,7 @@ TEST_F(Scenario, BeachWornZeredPreviewedThenAClassicFightFromThePad) {
   EXPECT_EQ(panel->statText, "TOTAL KILLS");
   EXPECT_EQ(ConfigInstance()->skins[0], "beach");
 
-  PressPlay();
+  PressKeys({eng::key::Enter});
   sim.Step();
   GameSelect* select = eng::First<GameSelect>();
   ASSERT_NE(select, nullptr);

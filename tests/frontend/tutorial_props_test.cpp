@@ -23,7 +23,9 @@ class TutorialProps : public ::testing::Test {
     booted::FightChoice choice;
     choice.build = sim::Edition(release);
     choice.level = level;
-    return booted::EnterFight(sim, choice);
+    Player* pig = booted::EnterFight(sim, choice);
+    booted::StopWaves(sim);  // the hints' own timing, without wolves
+    return pig;
   }
   Target& Balloon(double dx, const std::string& dir = "up", int delay = 0) {
     const Player& pig = *sim.First<Player>();

@@ -8,6 +8,7 @@
 #include "combat/pig/player.h"
 #include "core/screen/camera.h"
 #include "core/startup/config.h"
+#include "flow/spawn_control.h"
 #include "support/game_sim.h"
 #include "support/source_paths.h"
 
@@ -73,6 +74,16 @@ inline Player* EnterFight(sim::GameSim& sim, const FightChoice& choice) {
   Player* pig = sim.First<Player>();
   if (sim.Scene() != kRoomGame || !pig) ADD_FAILURE() << "no fight with a pig";
   return pig;
+}
+
+// Silences the fight's wave director until something starts its tick again (a revive): only
+// the wolves a test makes come.
+inline void StopWaves(sim::GameSim& sim) {
+  sim.world().ForEach<SpawnControl>([](SpawnControl& director) {
+    for (int tick : {SpawnControl::kTimerTutorialStep, SpawnControl::kTimerForestTick, SpawnControl::kTimerCityTick,
+                     SpawnControl::kTimerShipTick})
+      director.timer[tick] = -1;
+  });
 }
 
 inline Player* EnterFight(sim::GameSim& sim, const BuildSettings& build = {}) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/globals.h"
+#include "core/startup/build_settings.h"
 #include "core/startup/scenes.h"
 #include "core/startup/services.h"
 #include "engine/world.h"
@@ -15,10 +16,11 @@ namespace test {
 // that save what a player would see. It is the current world while it lives.
 class PictureGame {
  public:
-  explicit PictureGame(const std::filesystem::path& saveFolder) {
+  explicit PictureGame(const std::filesystem::path& saveFolder, const BuildSettings& build = {}) {
     std::filesystem::create_directories(saveFolder);
     ResetGlobals();
     ResetServices();
+    Services().build = build;
     if (!picture_.backend->Ok()) return;
     eng::WorldOptions options;
     options.saveFolder = saveFolder.string();

@@ -70,4 +70,15 @@ inline std::filesystem::path SaveSheet(eng::Renderer& screen, const std::string&
   return saved ? png : std::filesystem::path();
 }
 
+// One picture of whole sheets laid out by `pen` on the sheets' green ground, saved as `name`;
+// its path, or an empty one when the renderer did not open or the picture was not saved.
+inline std::filesystem::path SheetPicture(const std::string& name, SheetPen pen, std::initializer_list<SheetRow> rows) {
+  PictureBackend picture;
+  if (!picture.backend->Ok()) return {};
+  eng::Renderer& screen = picture.backend->renderer();
+  screen.BeginFrame(eng::View{0, 0, 1280, 720}, eng::Color{74, 110, 80});
+  DrawSheets(screen, picture.assets.sprites, rows, pen);
+  return SaveSheet(screen, name);
+}
+
 }  // namespace test

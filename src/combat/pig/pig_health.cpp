@@ -6,6 +6,8 @@
 #include "combat/pig/combo.h"
 #include "combat/pig/tunables.h"
 #include "combat/pig/player.h"
+#include "combat/rig/poses.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy.h"
 #include "core/effects/blood_decals.h"
 #include "core/ids.h"
@@ -76,6 +78,7 @@ void CalmTheWolves() {
   const eng::SpriteId basic = SpriteIfAny("sprite_w_basic");
   eng::ForEach<Enemy>([&](Enemy& wolf) {
     wolf.dance = false;
+    if (auto* body = dynamic_cast<BodyCore*>(&wolf)) SwitchToAct(*body, act::kIdle);
     if (!wolf.dead && dancing != eng::kNoSprite && wolf.sprite == dancing) wolf.SetSprite(basic);
   });
 }

@@ -1,6 +1,8 @@
 #include "combat/wolves/victory_dance.h"
 
 #include "combat/hits/drops.h"
+#include "combat/rig/poses.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/pogo_wolf.h"
 #include "core/helpers/sprite_lookup.h"
 
@@ -13,6 +15,7 @@ void EnemyVictoryDance() {
     DropHat(wolf);
     if (wolf.depth == kWalkerDepth) wolf.depth = kDancerDepth;
     wolf.stuckProjectile = eng::kNoSprite;
+    if (auto* body = dynamic_cast<BodyCore*>(&wolf)) SwitchToAct(*body, act::kDance);
     const bool dancer = eng::IsExactly<EnemyWolf>(wolf) || (eng::IsExactly<EnemyWolfPogo>(wolf) && !wolf.onStick);
     if (wolf.dead || !dancer) return;
     wolf.dance = true;

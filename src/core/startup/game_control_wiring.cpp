@@ -16,6 +16,7 @@
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
 #include "core/startup/scenes.h"
+#include "flow/fight_exit.h"
 #include "flow/game_flow.h"
 #include "flow/game_state.h"
 #include "flow/levels.h"
@@ -135,14 +136,7 @@ void GameControl::StartScene() {
 }
 
 void GameControl::OnSceneEnd() {
-  if (SceneIs(kRoomGame)) {
-    // Kills no game over has banked: a fight left while it runs. A paused fight counts none.
-    const Player* pig = eng::First<Player>();
-    if (!global.pause && pig && !pig->dead && GameStateIs(kStateRunning)) {
-      global.totalKills += global.killsSession;
-      IniSaveData();
-    }
-  }
+  if (SceneIs(kRoomGame)) BankUnbankedKills();
   if (SceneIs(kRoomVolleyBall)) {
     if (Config* config = ConfigInstance()) config->game = kGameClassic;
   }

@@ -4,6 +4,7 @@
 #include "core/debug/debug_log.h"
 #include "flow/foreground.h"
 #include "flow/game_flow.h"
+#include "flow/go_back.h"
 #include "flow/levels.h"
 #include "flow/spawner.h"
 #include "frontend/ads.h"

@@ -73,18 +73,25 @@ void HeadlessInput::ReleaseMouse(MouseButton b) {
 
 void HeadlessInput::Wheel(int notches) { next_.wheel += notches; }
 
+// The first finger also moves and presses the pointer's left button, as SDL's mouse events made
+// from touches do, so a tap presses what a click presses.
 void HeadlessInput::Touch(int device, float x, float y) {
   if (device < 0 || device >= kMaxTouches) return;
   auto& t = next_.touches[device];
   if (!t.held) t.pressed = true;
   t.held = true;
   t.x = x, t.y = y;
+  if (device == 0) {
+    MoveMouse(x, y);
+    PressMouse(MouseButton::Left);
+  }
 }
 
 void HeadlessInput::ReleaseTouch(int device) {
   if (device < 0 || device >= kMaxTouches || !next_.touches[device].held) return;
   next_.touches[device].held = false;
   next_.touches[device].released = true;
+  if (device == 0) ReleaseMouse(MouseButton::Left);
 }
 
 InputSnapshot::Pad* HeadlessInput::PadAt(int pad) {

@@ -26,7 +26,7 @@ struct Move {
 };
 
 // A fight booted in the game's own scenes with its sprite manifest, the pig standing and
-// reading input. Keys are tapped: pressed for one frame, let go in the next.
+// reading input, and no wolves but the test's own. Keys are tapped: pressed for one frame, let go in the next.
 class PigFight : public ::testing::Test {
  public:
   void SetUp() override { Start(kModeClassic); }
@@ -39,6 +39,7 @@ class PigFight : public ::testing::Test {
     sim = owned_.get();
     booted::LoadSprites(*sim);
     ASSERT_NE(booted::EnterFight(*sim, booted::FightChoice{{}, mode, level, {}}), nullptr);
+    booted::StopWaves(*sim);
     while (ready && Pig().step < 40) sim->Step();
   }
 

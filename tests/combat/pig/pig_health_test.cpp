@@ -200,7 +200,10 @@ TEST_F(PigFight, RevivalGivesFivePointsSafeFramesTheRunningStateAndTheLevelsTick
     EXPECT_EQ(pig.hp, 5);
     EXPECT_TRUE(GameStateIs(kStateRunning)) << "Escape pauses again and later kills are banked";
     EXPECT_EQ(sim->Count<GameOverMenu>(), 0);
-    EXPECT_EQ(sim->Count<MobileButton>(), 1);
+    bool onlyPauseAndExit = true;
+    sim->world().ForEach<MobileButton>([&](MobileButton& b) { onlyPauseAndExit &= b.mid == kButtonPause || b.mid == kButtonExit; });
+    EXPECT_TRUE(onlyPauseAndExit) << "the game-over buttons go";
+    EXPECT_EQ(sim->Count<MobileButton>(), 2) << "the test's pause button and the HUD's own";
     EXPECT_TRUE(global.wasRevived);
     EXPECT_EQ(global.killsSession, 0);
     EXPECT_EQ(global.kills, 12);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "combat/items/item_kinds.h"
+#include "combat/pig/pig_health.h"
+#include "combat/wolves/victory_dance.h"
 #include "core/helpers/sprite_lookup.h"
 #include "rig_fight.h"
 
@@ -174,6 +176,26 @@ TEST_F(RigFight, ABodyThrownAtAWallStopsDeadAndTurnsSlowly) {
   const double tilt = body.angle;
   sim->Step();
   EXPECT_NEAR(body.angle - tilt, 0.1, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+using rigtest::RigFight;
+
+TEST_F(RigFight, TheFightsEndSetsRigWolvesDancingAndARevivalSetsThemIdle) {
+  ToughPig();
+  BodyCore& body = Rig("policeWolf", Pig().x - 500);
+  Landed(body);
+  EnemyVictoryDance();
+  EXPECT_EQ(body.act, act::kDance);
+  sim->Step();
+  EXPECT_DOUBLE_EQ(body.hSpeed, body.walkSpeed);
+  PlayerRevive(Pig());
+  EXPECT_EQ(body.act, act::kIdle);
+  sim->Step();
+  EXPECT_EQ(body.act, act::kThink);  // the routine takes it up again at once
 }
 
 }  // namespace

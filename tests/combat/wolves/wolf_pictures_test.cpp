@@ -24,19 +24,11 @@ namespace {
 using test::PictureFolder;
 
 TEST(WolfPictures, EveryWolfFrameHatAndHeadOnOnePicture) {
-  test::PictureBackend picture;
-  ASSERT_TRUE(picture.backend->Ok());
-  eng::Renderer& screen = picture.backend->renderer();
-  const eng::SpriteRegistry& sprites = picture.assets.sprites;
-  screen.BeginFrame(eng::View{0, 0, 1280, 720}, eng::Color{74, 110, 80});
-  test::SheetPen pen{40, 40, 50, 76, 98, 1220};
-  test::DrawSheets(screen, sprites,
+  const std::filesystem::path png = test::SheetPicture("wolf_frames", {40, 40, 50, 76, 98, 1220},
                    {{"sprite_w_basic", 17, 0.33f}, {"sprite_wolf_dead", 2, 0.33f}, {"sprite_wolf_jumpy", 4, 0.33f},
                     {"wolf_hugging", 10, 0.33f}, {"wolf_pogo", 4, 0.33f}, {"sprite_hats", 15, 0.33f},
                     {"sprite_hat_drops", 15, 0.33f}, {"sprite_dead_head", 1, 0.66f}, {"sprite_rig_basket", 1, 0.5f},
-                    {"sprite_pogo", 1, 0.5f}, {"wolf_parts", 4, 1}},
-                   pen);
-  const std::filesystem::path png = test::SaveSheet(screen, "wolf_frames");
+                    {"sprite_pogo", 1, 0.5f}, {"wolf_parts", 4, 1}});
   ASSERT_FALSE(png.empty());
   EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }

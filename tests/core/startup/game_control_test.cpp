@@ -128,7 +128,7 @@ TEST_P(SceneEndBanking, KillsAddedOnlyWhileThePigLivesAndRuns) {
 
 INSTANTIATE_TEST_SUITE_P(States, SceneEndBanking,
                          ::testing::Values(BankCase{"aliveRunning", false, false, 7},
-                                           BankCase{"paused", true, false, 0}, BankCase{"dead", false, true, 0}),
+                                           BankCase{"paused", true, false, 7}, BankCase{"dead", false, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FightStart, EachFightHasOneShadowsAndOneDecals) {

@@ -103,17 +103,20 @@ TEST(Startup, WindowIsCentredOnceAtFrameOneAndTwiceInARowOnMac) {
   }
 }
 
-TEST(Startup, AKeyMovesOnOnceLoadedButEscapeDoesNot) {
+TEST(Startup, AKeyMovesOnOnceLoadedAndEscapeAtOnce) {
   sim::GameSim game;
   game.Boot();
-  game.Step(30);
-  game.Press(eng::key::Escape);
-  game.Step(2);
-  EXPECT_EQ(game.Scene(), kRoomSplash);
+  game.Step(32);
   game.Press(eng::key::Space);
   game.Step(1);
   EXPECT_EQ(game.Scene(), kRoomStart);
   EXPECT_EQ(game.world().FrameCount(), 33);
+  sim::GameSim early;
+  early.Boot();
+  early.Step(3);
+  early.Press(eng::key::Escape);
+  early.Step(2);
+  EXPECT_EQ(early.Scene(), kRoomStart) << "the back action goes on, loaded or not";
 }
 
 // The splash listens to the player's pad (slot 0) only: its face buttons and upper shoulders.

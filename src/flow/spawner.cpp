@@ -1,0 +1,10 @@
+#include "flow/spawner.h"
+
+#include "core/startup/config.h"
+
+void Spawner::OnCreate() {
+  if (Config* config = ConfigInstance()) {
+    config->spreadSpaws = false;
+    config->newSpawner = true;
+  }
+}

@@ -1,0 +1,130 @@
+#include "flow/enemy_factory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "combat/wolves/enemy_wolf.h"
+#include "flow/spawner.h"
+#include "flow/wave_fixture.h"
+
+namespace {
+
+using waves::WaveTest;
+
+TEST_F(WaveTest, SpawnsArePushedApartByTheCountAndTheBarrelRollsInFromTheRight) {
+  SpawnControl& director = Director(kLevelForest);
+  const double w = Width();
+  const struct {
+    const char* kind;
+    double x;  // NAN: no position given
+    int spawns;
+    double at;
+  } rows[] = {
+      {kKindCharger, NAN, 0, -128},           {kKindCharger, NAN, 1, -160},
+      {kKindCharger, NAN, 2, -192},           {kKindAxeThrower, -164, 4, -196},
+      {kKindAxeThrower, w + 164, 4, w + 196}, {kKindPirateBarrel, -164, 0, w + 164},
+      {kKindPirateBarrel, -164, 1, w + 196},  {kKindPirateBarrel, NAN, 3, w + 128},
+  };
+  for (const auto& row : rows) {
+    asked.clear();
+    director.spawns = row.spawns;
+    eng::Instance* made = std::isnan(row.x) ? Spawn(row.kind) : Spawn(row.kind, row.x);
+    ASSERT_EQ(asked.size(), 1u) << row.kind;
+    EXPECT_EQ(asked[0].x, row.at) << row.kind << " asked at " << row.x << " with " << row.spawns;
+    if (made) {
+      EXPECT_EQ(made->x, row.at) << row.kind;
+    }
+    EXPECT_EQ(director.spawns, row.spawns + 1) << row.kind;
+    EXPECT_EQ(director.runnerSpawn, director.spawns) << row.kind;
+  }
+  ClearField();
+}
+
+TEST_F(WaveTest, ASpriteWolfKindComesAsItsObjectWithItsKindAndItsGait) {
+  Director(kLevelForest);
+  const struct {
+    const char* kind;
+    bool running, canThrow;
+  } rows[] = {{kKindAxeThrower, false, true}, {kKindCharger, true, false}, {kKindBasicWolf, false, true},
+              {kKindPogoWolf, true, false}, {kKindHumperWolf, true, false}};
+  for (const auto& row : rows) {
+    auto* wolf = dynamic_cast<EnemyWolf*>(Spawn(row.kind, -164));
+    ASSERT_NE(wolf, nullptr) << row.kind;
+    EXPECT_EQ(wolf->ID, row.kind);
+    EXPECT_EQ(wolf->running, row.running) << row.kind;
+    EXPECT_EQ(wolf->canThrow, row.canThrow) << row.kind;
+  }
+  EXPECT_EQ(EnemyCount(kKindCharger), 1);
+  EXPECT_TRUE(EnemyExists(kKindPogoWolf));
+  EXPECT_FALSE(EnemyExists(kKindSkaterWolf));
+}
+
+TEST_F(WaveTest, WithoutADirectorNothingIsPushedOrCountedAndAQueueRecordsTheSide) {
+  SpawnControl& director = Director(kLevelForest);
+  director.spawns = 2;
+  director.Destroy();
+  game.Step();
+  Spawn(kKindCharger, -164);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].x, -164);
+  Spawner& queue = eng::Create<Spawner>(0, 0);
+  Spawn(kKindPirateBarrel, -164);
+  EXPECT_EQ(queue.lastSpawnPos, "left") << "recorded by the side asked for";
+  EXPECT_EQ(queue.lastSide, -164);
+  EXPECT_EQ(queue.spawned, 1);
+  EXPECT_EQ(asked[1].x, Width() + 164);
+}
+
+TEST_F(WaveTest, ExtrasComeOnlyByTheirRollDifficultyAndWhileTheDirectorIsInCharge) {
+  SpawnControl& director = Director(kLevelCity);
+  const double w = Width();
+  const struct {
+    const char* name;
+    const char* kind;
+    double x;
+    const char* difficulty;
+    int roll, rollOf;
+    bool skaterStands, queueInCharge;
+    std::vector<SpawnRequest> want;
+  } rows[] = {
+      {"second skater behind the other edge", kKindSkaterWolf, -164, "medium", 0, 1, false, false,
+       {{0, kKindSkaterWolf, w + 676}, {0, kKindSkaterWolf, -164}}},
+      {"lost roll", kKindSkaterWolf, -164, "hard", 1, 1, false, false, {{0, kKindSkaterWolf, -164}}},
+      {"never when easy", kKindSkaterWolf, -164, "easy", 0, 1, false, false, {{0, kKindSkaterWolf, -164}}},
+      {"one skater already", kKindSkaterWolf, -164, "hard", 0, 1, true, false, {{0, kKindSkaterWolf, -164}}},
+      {"a queue in charge", kKindSkaterWolf, -164, "hard", 0, 1, false, true, {{0, kKindSkaterWolf, -164}}},
+      {"second ball from the far side", kKindWreckingBall, -164, "hard", 0, 2, false, false,
+       {{0, kKindWreckingBall, w}, {0, kKindWreckingBall, -164}}},
+      {"second ball from the near side", kKindWreckingBall, w + 164, "hard", 0, 2, false, false,
+       {{0, kKindWreckingBall, 0}, {0, kKindWreckingBall, w + 164}}},
+      {"no second ball below hard", kKindWreckingBall, -164, "medium", 0, 2, false, false,
+       {{0, kKindWreckingBall, -164}}},
+  };
+  for (const auto& row : rows) {
+    asked.clear();
+    ClearField();
+    director.spawns = 0;
+    director.lastSide = -164;
+    director.difficulty = row.difficulty;
+    ConfigInstance()->newSpawner = row.queueInCharge;
+    if (row.skaterStands) eng::Create<EnemyWolf>(-500, 0).ID = kKindSkaterWolf;
+    PinNextRoll(director, row.rollOf, row.roll);
+    Spawn(row.kind, row.x);
+    std::vector<SpawnRequest> got = asked;
+    for (SpawnRequest& r : got) r.frame = 0;
+    EXPECT_EQ(got, row.want) << row.name;
+    EXPECT_EQ(director.spawns, 1) << row.name << ": extras are not counted";
+  }
+}
+
+TEST(EnemyFactory, EveryKindHasOneRowAndAnUnlistedWordTakesTheDefaultWolf) {
+  std::set<std::string_view> kinds;
+  for (const EnemyKindRow& row : EnemyKindTable()) EXPECT_TRUE(kinds.insert(row.kind).second) << row.kind;
+  EXPECT_EQ(kinds.size(), 26u);
+  EXPECT_EQ(EnemyKindRowOf("noSuchWolf").kind, kKindSwordWolf);
+  EXPECT_EQ(EnemyKindRowOf(kKindParrot).kind, kKindParrot);
+}
+
+}  // namespace
