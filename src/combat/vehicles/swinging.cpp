@@ -60,6 +60,15 @@ bool SwingBetween(double swingAngle, double low, double high) {
   return a > low && a < high;
 }
 
+void SwingingVehicle::DeclareCollisions(eng::CollisionTable& collide) {
+  collide.With<&SwingingVehicle::TouchHead>();
+}
+
+void SwingingVehicle::TouchHead(BodyHead& head) {
+  if (!passedPlayer) return;
+  if (auto* body = dynamic_cast<EnemyWolf*>(head.core.get())) VehicleHitsAnotherEnemy(*body, *this);
+}
+
 void SwingingVehicle::OnCreate() {
   Vehicle::OnCreate();
   groundY = global.groundPos + 48;

@@ -13,6 +13,7 @@
 #include "combat/rig/acts.h"
 #include "combat/rig/poses.h"
 #include "combat/rig/rig_body.h"
+#include "combat/rig/rig_weapon.h"
 #include "combat/vehicles/vehicle_kinds.h"
 #include "combat/wolves/enemy_strike.h"
 #include "combat/wolves/enemy_wolf.h"
@@ -226,6 +227,7 @@ void VehicleHitsAnotherEnemy(Enemy& enemy, Vehicle& vehicle) {
   PartCircle(global.ps, enemy.x, box.minY - kSparksAbove, global.starSparks, 4);
   enemy.timer[EnemyWolf::kTimerHitIdClear] = kRiderHitGuard;
   UnhookFromVehicle(enemy);
+  if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(enemy))) ClearWeaponHitboxes(*body);
   enemy.kb = enemy.hit = enemy.stun = true;
   enemy.kbSpeed = vehicle.dir * (kKnockedBaseSpeed + static_cast<double>(eng::IRandom(kKnockedSpeedSpread)));
   enemy.kbDir = vehicle.dir;

@@ -90,7 +90,6 @@ void BodyCore::HashState(StateHasher& h) const {
   h.Value(routine);
   for (double v : {splatterPos, platformLift}) h.Value(v);
   for (bool v : {onPlatform, abovePlatform, heldByPlatform, firstLand, switchDepth}) h.Value(v);
-  h.Value(weaponID);
   h.Value(starEmissions);
 }
 

@@ -103,19 +103,7 @@ void CoreLand(BodyCore& body) {
   }
   if (body.kb) {
     RigWalk(body);
-    LandingDust(body.x, body.gY);
-    if (body.kbWithDamage) {
-      body.kbWithDamage = false;
-      const double w1 = static_cast<double>(eng::IRandom(48)), h1 = static_cast<double>(eng::IRandom(24));
-      AddBloodDecal(body.x - body.dir * w1, body.splatterPos + h1);
-      const double w2 = static_cast<double>(eng::IRandom(48)), h2 = static_cast<double>(eng::IRandom(24));
-      AddBloodDecal(body.x + body.dir * w2, body.splatterPos + h2);
-    }
-    body.hSpeed = 0;
-    body.kb = false;
-    body.knockBack = false;
-    body.angle = -5 * body.dir;
-    SwitchToAct(body, act::kStun, body.stunTime);
+    RigLandFromBlow(body, body.splatterPos);
   }
   body.vSpeed = 0;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "combat/pig/player_rig.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/rig_weapon.h"
 #include "combat/vehicles/vehicle_kinds.h"
@@ -89,11 +90,10 @@ void Keep(T& field, const std::optional<U>& value) {
   if (value) field = static_cast<T>(*value);
 }
 
-void Dress(BodyCore& body, const Looks& looks) {
+void Dress(RigBody& body, const Looks& looks) {
   Keep(body.shirt, looks.shirt);
   Keep(body.pants, looks.pants);
   Keep(body.headDepth, looks.headDepth);
-  Keep(body.dropsHat, looks.dropsHat);
   if (BodyHead* head = body.rig.head.get()) {
     Keep(head->hat, looks.hat);
     Keep(head->hair, looks.hair);
@@ -103,7 +103,7 @@ void Dress(BodyCore& body, const Looks& looks) {
   if (BodyLegs* legs = body.rig.legs.get()) Keep(legs->frame, looks.legs);
 }
 
-void Arm(BodyCore& body, const RigKind& kind) {
+void Arm(RigBody& body, const RigKind& kind) {
   if (kind.pictures.empty()) return;
   const char* picture = kind.pictures.size() == 1 ? kind.pictures[0] : eng::Choose({kind.pictures[0], kind.pictures[1]});
   switch (kind.arms) {
@@ -120,36 +120,51 @@ void Arm(BodyCore& body, const RigKind& kind) {
   }
 }
 
-void SetUpRigKind(BodyCore& body) {
-  if (body.ID == kKindAxeThrower) {
-    body.depth -= 30;
-    return;
-  }
-  const RigKind* kind = KindOf(body.ID);
+// What the kind's row gives any jointed body; null for a word without a row, which gets the
+// default pair of axes.
+const RigKind* SetUpBody(RigBody& body, const std::string& id) {
+  const RigKind* kind = KindOf(id);
   if (!kind) {
     const eng::SpriteId axe = SpriteIfAny("sprite_axe_rig");
     RigMakeWeapon(body, 1, axe, false);
     RigMakeWeapon(body, 2, axe, false);
     if (BodyHands* hands = body.rig.hands.get()) hands->frame = 0;
-    return;
+    return nullptr;
   }
-  Keep(body.hp, kind->hp);
+  Character& fighter = body.Fighter();
+  Keep(fighter.hp, kind->hp);
   Keep(body.walkSpeed, kind->walk);
   Keep(body.runSpeed, kind->run);
   Keep(body.moveSpeed, kind->move);
   Keep(body.kbMod, kind->kbMod);
-  Keep(body.routine, kind->routine);
-  Keep(body.hSpeed, kind->hSpeed);
-  Keep(body.depth, kind->depth);
+  Keep(fighter.hSpeed, kind->hSpeed);
+  Keep(fighter.depth, kind->depth);
   Dress(body, kind->looks);
-  // A second set-up keeps the vehicle it already rides.
-  if (kind->rides && !RigHookedToVehicle(body)) HookToVehicle(body, kind->rides(body.x, body.y));
-  Arm(body, *kind);
+  return kind;
+}
+
+// The kind's weapon, taken with the speed bonus.
+void ArmBody(RigBody& body, const RigKind& kind) {
+  Arm(body, kind);
   if (body.weaponID == eng::kNoSprite) return;
   RigTakeWeapon(body, body.weaponID);
   const double bonus = eng::Choose({0.1, -0.1, 0.2, 0.3});
   body.walkSpeed += bonus;
   body.moveSpeed += bonus;
+}
+
+void SetUpRigKind(BodyCore& body) {
+  if (body.ID == kKindAxeThrower) {
+    body.depth -= 30;
+    return;
+  }
+  const RigKind* kind = SetUpBody(body, body.ID);
+  if (!kind) return;
+  Keep(body.routine, kind->routine);
+  Keep(body.dropsHat, kind->looks.dropsHat);
+  // A second set-up keeps the vehicle it already rides.
+  if (kind->rides && !RigHookedToVehicle(body)) HookToVehicle(body, kind->rides(body.x, body.y));
+  ArmBody(body, *kind);
 }
 
 void SetUpSpriteKind(EnemyWolf& wolf) {
@@ -165,6 +180,11 @@ void SetUpSpriteKind(EnemyWolf& wolf) {
 }
 
 }  // namespace
+
+void RigPigSetup(PlayerRig& pig) {
+  pig.setup = true;
+  if (const RigKind* kind = SetUpBody(pig, pig.kindId)) ArmBody(pig, *kind);
+}
 
 bool EnemySetup(Enemy& enemy) {
   if (!enemy.needsSetup) return false;

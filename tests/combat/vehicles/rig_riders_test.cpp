@@ -21,7 +21,8 @@ namespace {
 
 class RigRiders : public rigtest::RigFight {
  public:
-  void SetUp() override { Start(kModeClassic, true, kLevelCity); }
+  // No lamp posts nor deck in the way of a freed rider.
+  void SetUp() override { Start(kModeClassic, true, kLevelForest); }
 
   // A rig wolf of the kind standing still and hooked to the vehicle.
   BodyCore& RiderOn(Vehicle& vehicle, const std::string& kind) {

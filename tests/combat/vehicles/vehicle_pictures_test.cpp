@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/pig/player.h"
+#include "combat/pig/player_rig.h"
 #include "combat/vehicles/branch.h"
 #include "combat/vehicles/firework.h"
 #include "combat/vehicles/lamp_post.h"
@@ -94,6 +95,13 @@ TEST(VehiclePictures, EachLevelsHazardsInAFight) {
   game.Step(40);
   EXPECT_NE(barrel.get(), nullptr);
   Snap(game, "ship_parrots_swing_barrel", saved);
+  // A rig pig of online play beside the pig, dressed and walking.
+  PlayerRig& rig = eng::Create<PlayerRig>(pig->x + 160, global.groundPos + 24);
+  game.Step(4);
+  rig.rightCheck = true;
+  rig.hSpeed = 2;
+  game.Step(10);
+  Snap(game, "rig_pig", saved);
   for (const std::filesystem::path& png : saved) EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }
 
