@@ -5,6 +5,7 @@
 #include "combat/hits/admission.h"
 #include "combat/items/item_hits.h"
 #include "combat/items/item_pictures.h"
+#include "combat/items/pogo_pieces.h"
 #include "combat/pig/item_placement.h"
 #include "combat/pig/player.h"
 #include "combat/vehicles/vehicle.h"
@@ -147,7 +148,7 @@ void PogoStickTrail::TouchItem(ProjectileAxe& item) {
 
 void CreatePogoHitbox(Player& pig) {
   auto* weapon = dynamic_cast<PogoStick*>(pig.projectile.get());
-  if (!weapon) return;
+  if (!weapon || eng::Exists<PogoStickHitbox>()) return;
   FixProjectilePosition(pig, *weapon);
   eng::Create<PogoStickTrail>(weapon->x, weapon->y).projectile = *weapon;
 }

@@ -42,5 +42,6 @@ class PogoStickTrail : public eng::Instance, public HashedState {
   void TouchItem(ProjectileAxe& item);
 };
 
-// The swing's trail at the held weapon, placed for the pig's new pose.
+// The swing's trail at the held weapon, placed for the pig's new pose; none while a weapon's
+// strike box exists.
 void CreatePogoHitbox(Player& pig);
