@@ -30,6 +30,7 @@
 #include "frontend/interface_props.h"
 #include "frontend/menus.h"
 #include "progress/game_over_panels.h"
+#include "progress/stats_display.h"
 #include "progress/game_over_score.h"
 
 namespace {
