@@ -6,6 +6,7 @@
 #include "core/ids.h"
 #include "core/startup/config.h"
 #include "progress/leaderboards.h"
+#include "progress/panel_text.h"
 #include "progress/score_display.h"
 
 namespace {
@@ -62,16 +63,7 @@ void MenuTab::OnDrawEnd() {
     if (marker != eng::kNoSprite)
       eng::DrawSpriteExt(marker, 0, x + ww / 2, y + hh + 1, kMarkerScale, kMarkerScale, 0, eng::kWhite, alpha);
   }
-  const std::string shown = MenuShownText(fullText);
-  eng::DrawSetFont(MainFont());
-  eng::DrawSetHAlign(eng::HAlign::Left);
-  eng::DrawSetVAlign(eng::VAlign::Top);
-  eng::DrawSetColor(eng::kBlack);
-  eng::DrawSetAlpha(0.3);
-  eng::DrawTextTransformed(x + 2, y + 2, shown, scale, scale, 0);
-  eng::DrawSetColor(eng::kWhite);
-  eng::DrawSetAlpha(1);
-  eng::DrawTextTransformed(x, y, shown, scale, scale, 0);
+  PanelText(x, y, MenuShownText(fullText), {scale, eng::HAlign::Left, eng::VAlign::Top, eng::kWhite, true});
 }
 
 MenuTab& MenuTabAdd(Menu& screen, const std::string& id, const std::string& text) {
