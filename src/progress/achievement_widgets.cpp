@@ -19,6 +19,8 @@ constexpr double kBarShown = 30, kBarHidden = -64, kBarGone = -60;
 constexpr double kTipScale = 0.3, kTipMargin = 10, kTipBelow = 30, kDotRadius = 5;
 constexpr eng::Color kTipText{255, 160, 64};
 constexpr eng::Color kLockedGrey{128, 128, 128};
+// Over the touch buttons, under popups and dialogs.
+constexpr double kOverButtons = -10001;
 
 bool Over(double px, double py, double x, double y, double half) {
   return std::abs(px - x) <= half && std::abs(py - y) <= half;
@@ -71,6 +73,8 @@ void AchievementItemFill(AchievementItem& item, AchievementRecord& record, int i
   record.fresh = false;
   item.starDelay = kStarGap * (freshBefore + (item.fresh ? 1 : 0)) + kStarFirst;
 }
+
+AchievementWidget::AchievementWidget() { depth = kOverButtons; }
 
 void AchievementWidget::BuildIcons(int delayStep, int delayBase) {
   int freshBuilt = 0;

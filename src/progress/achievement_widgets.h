@@ -34,6 +34,7 @@ class AchievementItem : public eng::Instance {
 // spinning angle of the stars.
 class AchievementWidget : public eng::Instance {
  public:
+  AchievementWidget();
   std::vector<eng::Ref<AchievementItem>> items;
   double starAngle = 0;
 

@@ -85,8 +85,9 @@ void ScoreDisplay::ClearRows() {
 
 void ScoreDisplay::ShowSpinner() {
   HideSpinner();
-  const double roomWidth = eng::TheWorld().SceneWidth();
-  spinner = eng::Create<LoadingAxe>(roomWidth - containerWidth / 2 - 10,
+  // Over the middle of the rows, wherever the view stands in a wider scene.
+  const eng::View& view = eng::SceneView();
+  spinner = eng::Create<LoadingAxe>(view.x + view.w - containerWidth / 2 - 10,
                                     containerTop + 10 + itemHeight * maxItemCount / 2);
 }
 

@@ -184,7 +184,8 @@ void ClearButton::OnDrawEnd() {
     eng::DrawSetAlpha(0.3);
     eng::DrawRect(x - 4, y - 2, x + ww + 4, y + hh + 2);
     if (trash != eng::kNoSprite) eng::DrawSpriteExt(trash, 0, x - kIconGap, middle, 0.5, 0.5, 0, eng::Color{255, 0, 0}, 1);
-    PanelText(eng::TheWorld().SceneWidth() - kHintRight, y - 4, Hint(),
+    const eng::View& view = eng::SceneView();
+    PanelText(view.x + view.w - kHintRight, y - 4, Hint(),
               {kHintScale, eng::HAlign::Right, eng::VAlign::Bottom, eng::kWhite, true});
   } else if (trash != eng::kNoSprite) {
     eng::DrawSpriteExt(trash, 0, x - kIconGap, middle, 0.5, 0.5, 0, eng::kBlack, 0.5);
