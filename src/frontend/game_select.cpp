@@ -7,9 +7,11 @@
 #include "core/text/translation.h"
 #include "flow/game_flow.h"
 #include "frontend/text_outline.h"
+#include "progress/achievement_widgets.h"
 
 void GameSelect::OnCreate() {
   InterfaceClear();
+  ShowAchievements();
   Log("GameSelect: classic only");
 }
 

@@ -2,9 +2,11 @@
 // and the CLEAR button that wipes the totals after ten clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/audio/sound.h"
 #include "core/globals.h"
 #include "frontend/pause.h"
 #include "progress/board_fixture.h"
@@ -92,6 +94,12 @@ struct ClearCase {
   double killsAfter;
 };
 
+int Pops(const sim::GameSim& game) {
+  return static_cast<int>(std::count_if(game.sounds().begin(), game.sounds().end(), [](const eng::SoundEvent& e) {
+    return e.type == eng::SoundEvent::Type::Play && e.sound == sfx::kPop;
+  }));
+}
+
 class ClearStats : public BoardTest, public ::testing::WithParamInterface<ClearCase> {};
 
 TEST_P(ClearStats, CountsDownWhileHoveredAndClearsOnTheTenth) {
@@ -105,6 +113,7 @@ TEST_P(ClearStats, CountsDownWhileHoveredAndClearsOnTheTenth) {
   game.Step();
   EXPECT_EQ(Clear()->Hint(), "CLICK 10 TIMES TO CLEAR YOUR STATS\nAND ACHIEVEMENTS");
   if (c.steamRefuses) steam.SetReady(true, false);
+  const int popsBefore = Pops(game);
   for (int i = 0; i < c.presses; ++i) {
     Clear()->PointerPressLeft(Clear()->x + 1);
     game.Step();
@@ -117,6 +126,7 @@ TEST_P(ClearStats, CountsDownWhileHoveredAndClearsOnTheTenth) {
   }
   EXPECT_EQ(Clear() ? Clear()->Hint() : "", c.hint);
   EXPECT_EQ(Stats().total.at("stat_total_kills"), c.killsAfter);
+  EXPECT_EQ(Pops(game) - popsBefore, c.killsAfter == 0 ? 1 : 0) << "the clear sounds only when it happened";
   const StatsDisplay* panel = eng::First<StatsDisplay>();
   ASSERT_NE(panel, nullptr);
   const std::vector<std::string> rows = StatRows(*panel);
