@@ -24,7 +24,8 @@ class Widgets : public ::testing::Test {
     game.Boot();
     game.Step(32);
     eng::GotoScene(kRoomStart);
-    game.Step(4);
+    // Past the first menu, whose outfit carousel sends bars away.
+    game.Step(10);
   }
 
   // Past the start scene's first five frames, whose menu must not come with the fight.
