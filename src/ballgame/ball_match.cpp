@@ -1,6 +1,7 @@
 #include "ballgame/ball_match.h"
 
 #include "ballgame/ball.h"
+#include "ballgame/ball_client.h"
 #include "ballgame/ball_menus.h"
 #include "ballgame/ball_mode.h"
 #include "ballgame/ball_score.h"
@@ -33,6 +34,7 @@ bool ScoreTo(BallMode& mode, int slot) {
   if (panel) (slot == 0 ? panel->p1bump : panel->p2bump) = BallScore::kBump;
   // Reaching the maximum wins, as a received score is read: a lowered maximum cannot be passed.
   const bool won = score >= mode.maxScore;
+  MpEventPointScored();
   if (won) {
     BallGameOver(slot == 0 ? -1 : 1);
   } else {

@@ -23,3 +23,6 @@ void ResetServices();
 eng::SaveFolder& GameSaveFolder();
 eng::SteamBridge& SteamBridge();
 eng::PortalBridge& PortalBridge();
+// On the steam release: when the save folder holds the stand-in's config, Steam becomes the
+// local stand-in that talks to its broker. Nothing changes without that file.
+void InstallSteamStandIn();
