@@ -41,7 +41,7 @@ void Client::OnCreate() {
   if (useSteam) {
     ID = SteamBridge().UserId();
   } else {
-    ClientConnect(*this, "127.0.0.1", kRawPort);
+    ClientConnect(*this, "127.0.0.1", Services().rawServerPort);
   }
   timer[kTimerPoke] = pokeTime;
 }
@@ -58,7 +58,8 @@ void Client::OnBeginFrame() {
 
 void Client::OnTimer(int index) {
   if (index != kTimerPoke) return;
-  if (connected) BufferPoke(send.frame);
+  if (connected && useSteam) BufferPoke(send.frame);
+  if (connected && !useSteam) ClientSendPoke(*this);
   timer[kTimerPoke] = pokeTime;
 }
 
@@ -279,6 +280,32 @@ int ClientConnect(Client& client, const std::string& address, std::uint16_t port
   client.socket = socket;
   client.ID = static_cast<eng::SteamId>(socket);
   return socket;
+}
+
+namespace {
+
+// Sends the one message `write` puts in a fresh frame.
+template <class Write>
+void SendRaw(Client& client, Write write) {
+  if (!client.connected || client.socket <= 0) return;
+  client.send.frame = NetFrame{client.send.bytes};
+  if (!write(client.send.frame)) return;
+  const auto bytes = NetFrameSend(client.send.frame);
+  eng::TheWorld().services().network().Send(client.socket, bytes.data(), bytes.size());
+}
+
+}  // namespace
+
+void ClientSendPosition(Client& client, double x, double y, double dir, double hSpeed, double vSpeed) {
+  SendRaw(client, [&](NetFrame& f) { return BufferPosition(f, x, y, dir, hSpeed, vSpeed); });
+}
+
+void ClientSendOutfit(Client& client, const std::string& kind) {
+  SendRaw(client, [&](NetFrame& f) { return BufferOutfit(f, kind); });
+}
+
+void ClientSendPoke(Client& client) {
+  SendRaw(client, [](NetFrame& f) { return BufferPoke(f); });
 }
 
 void ClientConnected(Client& client, bool ok) {

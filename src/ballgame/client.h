@@ -25,7 +25,6 @@ class Client : public NetworkObject {
   static constexpr std::size_t kBufferBytes = 128;
   static constexpr int kTimerPoke = 1;
   static constexpr int kPumpEvery = 60;  // frames between pumps of Steam's callbacks
-  static constexpr std::uint16_t kRawPort = 9000;
 
   eng::SteamId ID = 0;
   int socket = 0;    // raw connection, 0 none
@@ -72,5 +71,10 @@ Client* TheClient();
 // Starts the raw connection (the socket becomes the client's `ID`); negative when it fails at once.
 int ClientConnect(Client& client, const std::string& address, std::uint16_t port);
 void ClientConnected(Client& client, bool ok);
+// The raw route's senders: each writes one frame from the start of the send buffer and sends
+// exactly it over the client's socket.
+void ClientSendPosition(Client& client, double x, double y, double dir, double hSpeed, double vSpeed);
+void ClientSendOutfit(Client& client, const std::string& kind);
+void ClientSendPoke(Client& client);
 // Frees `chars`, closes the raw socket and, with Steam, leaves the lobby.
 void ClientDisconnect(Client& client);
