@@ -10,7 +10,7 @@ work=$(mktemp -d)
 bpid= hpid= jpid=
 cleanup() {
   for p in $hpid $jpid $bpid; do kill "$p" 2>/dev/null; done
-  rm -rf "$work"
+  [ -n "${KEEP_WORK:-}" ] && echo "kept $work" || rm -rf "$work"
 }
 trap cleanup EXIT
 fail() {
@@ -31,7 +31,7 @@ setup() {  # side user persona script [inviter]
   mkdir -p "$work/$1/kelbrant"
   printf '[steam]\nuser=%s\npersona=%s\nbroker_port=%s\ninviter=%s\n' "$2" "$3" "$port" "${5:-0}" \
     > "$work/$1/kelbrant/steam_standin.ini"
-  printf '[ballmode]\nmaxScore=3\nballs=1\nplayerHp=1\n' > "$work/$1/kelbrant/kelbSteam.ini"
+  printf '[ballmode]\nmaxScore=3\nballs=2\nplayerHp=1\n' > "$work/$1/kelbrant/kelbSteam.ini"
   printf "$4" > "$work/$1/kelbrant/input_script.txt"
 }
 setup host $host Hoggy 'at 150 ball\nat 240 host\nover key 13\nrestarted quit\nat 10800 quit\n'
