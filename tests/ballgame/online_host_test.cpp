@@ -142,3 +142,23 @@ TEST_F(OnlineHost, EveryPointSendsBothScores) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(OnlineMatch, TheHostIsConnectedOnlyByASuccessfulLobby) {
+  Enter(kHost);
+  steam->HoldResults(true);
+  SteamCreateLobby();
+  sim.Step(2);
+  ASSERT_NE(TheClient(), nullptr);
+  eng::AsyncEvent created = eng::SteamEvent(eng::steam_event::kLobbyCreated);
+  eng::SetLobbyFields(created, 0x0186000000000042ull).Set("success", 0.0);
+  SteamNetworkEvent(created);
+  EXPECT_FALSE(TheClient()->connected);
+  created.Set("success", 1.0);
+  SteamNetworkEvent(created);
+  EXPECT_TRUE(TheClient()->connected);
+  EXPECT_TRUE(TheClient()->isServer);
+}
+
+}  // namespace

@@ -94,6 +94,16 @@ TEST_F(OnlineJoiner, OnlyTheOwnerMovesBallsAndScores) {
   EXPECT_TRUE(sim.First<Ball>()->dummy);
   EXPECT_EQ(mode().p1score, 2);
   EXPECT_EQ(mode().p2score, 0);
+  // A start, too, counts only from the owner.
+  SteamDisconnect();
+  Frame strangerStart;
+  strangerStart.Action(net_action::kStart, 0, 0);
+  From(kOther, strangerStart);
+  EXPECT_EQ(TheMpControl()->state, kMpWaiting);
+  Frame ownerStart;
+  ownerStart.Action(net_action::kStart, 0, 0);
+  From(kHost, ownerStart);
+  EXPECT_EQ(TheMpControl()->state, kMpActive);
 }
 
 TEST_F(OnlineJoiner, AJoinersOwnDeathScoresNothing) {
