@@ -2,6 +2,7 @@
 
 #include "ballgame/ball.h"
 #include "ballgame/client.h"
+#include "ballgame/net_server.h"
 #include "ballgame/steam_network.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
@@ -67,7 +68,10 @@ void MpControl::OnDrawScreen() {
   eng::DrawSetColor(eng::kWhite);
   eng::DrawSetAlpha(1);
   const bool serving = client && client->isServer;
-  const int players = client && client->useSteam && client->connected ? LobbyMembers() : 0;
+  const Server* server = eng::First<Server>();
+  const int players = client && client->useSteam && client->connected ? LobbyMembers()
+                      : server                                        ? static_cast<int>(server->clients.size())
+                                                                      : 0;
   const std::string line = std::string(serving ? "SERVER" : "CLIENT") + " | Players: " + std::to_string(players);
   DrawLine(5, view.h - 5, line, 0.6, eng::HAlign::Left, eng::VAlign::Bottom);
   if (client) DrawLine(view.w - 5, view.h - 5, Lines(client->MsgDump(10)), 0.4, eng::HAlign::Right, eng::VAlign::Bottom);
