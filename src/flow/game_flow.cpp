@@ -42,13 +42,13 @@ void StartWaveFight(Config& config) {
   }
 }
 
-void StartScriptedRun(Config& config, bool withHud) {
+void StartScriptedRun(Config& config, const std::string& mode, bool withHud) {
   if (withHud) {
     eng::Create<GameUI>(0, 0);
     config.saveTimeScore = true;
   }
   CreatePig();
-  eng::Create<Spawner>(0, 0);
+  CreateSpawnList(eng::Create<Spawner>(0, 0), mode);
 }
 }  // namespace
 
@@ -76,9 +76,9 @@ void GameStart(const std::string& mode) {
   if (mode == kModeClassic || mode == kModeOneHp) {
     StartWaveFight(*config);
   } else if (mode == kModeHundredWolves) {
-    StartScriptedRun(*config, true);
+    StartScriptedRun(*config, mode, true);
   } else if (mode == kModeTimeAttack) {
-    StartScriptedRun(*config, false);
+    StartScriptedRun(*config, mode, false);
   } else if (mode == kModeWolfball) {
     config->game = kGameWolfball;
     eng::Create<BallMode>(0, 0);
