@@ -54,7 +54,7 @@ std::vector<SpawnRequest> Recorded(const WaveRun& run) {
   for (int frame = 0; frame < 60000 && ticks < kTicks; ++frame) {
     game.First<Player>()->canBeDamaged = false;
     game.Step();
-    game.world().ForEach<Enemy>([](Enemy& enemy) { enemy.Destroy(); });
+    waves::ClearField(game.world());
     const int now = director.timer[director.alarmIndex];
     if (now > last) ++ticks;
     last = now;

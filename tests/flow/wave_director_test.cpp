@@ -231,7 +231,7 @@ TEST_F(WaveTest, TheTableRulesSendByCountsRollsAndMarks) {
        0, {kKindChainsawWolf}},
       {"pogo at a fifth", kLevelForest, ForestSpawnTable, 25, 25, 24, 24, 20, 1, 1, 1, 1, 1, 3, 0, {kKindPogoWolf}},
       {"a ship flyer", kLevelPirateShip, ShipSpawnTable, 17, 17, 16, 10, 16, 1, 1, 0, 1, 1, 3, 1,
-       {kKindPirateSwing}},
+       {kKindPirateSwing, kKindSwingingPirate}},
       {"left empty past 20: walker and runner", kLevelForest, ForestSpawnTable, 21, 21, 10, 20, 20, 0, 1, 1, 1, 1, 3,
        0, {kKindAxeThrower, kKindCharger}},
       {"ship past 60: the parrot", kLevelPirateShip, ShipSpawnTable, 61, 61, 60, 0, 60, 1, 1, 0, 1, 1, 0, 0,
