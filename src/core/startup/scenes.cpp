@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/startup/game_control.h"
+#include "core/startup/edition.h"
 #include "engine/game_api.h"
 #include "frontend/ad_break_message.h"
 #include "frontend/loading_axes.h"
+#include "frontend/workshop.h"
 
 namespace {
 // The game's scenes in their order; an ad break comes between the menus and the fight it
@@ -27,6 +29,12 @@ std::function<void(eng::World&)> CreationOf(std::string_view name) {
   }
   if (name == kRoomPopup) {
     return [](eng::World&) { AdBreakMessageCreate(static_cast<int>(eng::IRandom(2))); };
+  }
+  // Its Enter publishes a public item under the player's account: a developer's tool only.
+  if (name == kRoomWorkshop) {
+    return [](eng::World& w) {
+      if (IsDevMode()) w.Create<WorkShop>(0, 0);
+    };
   }
   return nullptr;
 }
