@@ -1,7 +1,6 @@
 #include "flow/go_back.h"
 
 #include "ballgame/ball_menus.h"
-#include "core/debug/debug_log.h"
 #include "core/globals.h"
 #include "core/ids.h"
 #include "core/startup/game_control.h"
@@ -34,11 +33,12 @@ MenuPopup* FirstShownPopup() {
   return shown;
 }
 
-// Which popup is the exit prompt comes with the prompt itself.
 BackSituation Gather() {
   BackSituation at;
   at.scene = SceneName();
-  at.popupShown = FirstShownPopup() != nullptr;
+  const MenuPopup* shown = FirstShownPopup();
+  at.popupShown = shown != nullptr;
+  at.popupIsExit = shown && shown->ID == "exit";
   at.ballMenu = eng::Exists<BallModeMenu>();
   at.mainMenu = eng::Exists<MainMenu>();
   at.paused = global.pause;
@@ -69,7 +69,7 @@ void GameGoBack() {
       MenuGoBack();
       return;
     case BackStep::ShowExitPrompt:
-      Log("GameGoBack: the exit prompt is not built yet");
+      MenuShowExitPopup();
       return;
   }
 }

@@ -6,6 +6,7 @@
 #include "flow/spawn_control.h"
 #include "flow/spawn_sides.h"
 #include "flow/spawn_slots.h"
+#include "frontend/tutorial_props.h"
 
 namespace {
 using Slot = void (*)(SpawnControl&, double);
@@ -52,9 +53,17 @@ void CycleFive(SpawnControl& d) {
 // Cycle 6 waits for a clear field when easy, else lets one enemy stay.
 bool CycleSixReady(SpawnControl& d) { return Cycle(d, d.easy ? 0 : 1); }
 
+// The swipe hint's edge: the view's left when the last spawn edge lies right of the view's
+// centre, else its right. Taken before the cycle's spawns.
+int HintSide(const SpawnControl& d) {
+  const eng::View& view = eng::SceneView();
+  return LastSide(d) > view.x + view.w / 2 ? 1 : -1;
+}
+
 // The chainsaw wolf while the pig has hit points to spare, else two runners.
-void ChainsawOrTwoRunners(SpawnControl& d, double hpAbove) {
+void ChainsawOrTwoRunners(SpawnControl& d, double hpAbove, int hintSide = 0) {
   if (PigHpAbove(hpAbove)) {
+    if (hintSide != 0) TutorialThumbCreate(kThumbSwipe, hintSide, 1);
     AtOther(d, SpawnChainsawWolf);
   } else {
     AtOther(d, SpawnRunner);
@@ -131,6 +140,7 @@ const char* OneOf(SpawnControl& d, const char* a, const char* b, const char* c) 
 void WarmupEasy(SpawnControl& d) {
   if (Over(d)) return;
   const int r1 = d.Roll(1);
+  const int hintSide = HintSide(d);
   switch (d.cycle) {
     case 0:
       SpawnRunner(d, RandomSide(d));
@@ -145,6 +155,7 @@ void WarmupEasy(SpawnControl& d) {
     case 2:
       if (!Cycle(d)) break;
       AtOther(d, SpawnWalker);
+      TutorialThumbCreate(kThumbSwipe, hintSide, -1);
       if (!d.easy) AtOther(d, SpawnRunner, 512);
       break;
     case 3:
@@ -157,7 +168,7 @@ void WarmupEasy(SpawnControl& d) {
       CycleFive(d);
       break;
     case 6:
-      if (CycleSixReady(d)) ChainsawOrTwoRunners(d, 6);
+      if (CycleSixReady(d)) ChainsawOrTwoRunners(d, 6, hintSide);
       break;
     case 7:
       CycleSeven(d, 15, StallGroup::OneRunner);

@@ -4,6 +4,7 @@
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "core/startup/scenes.h"
+#include "flow/fight_exit.h"
 #include "frontend/ads.h"
 #include "frontend/menu_rows.h"
 #include "frontend/pause.h"
@@ -30,8 +31,12 @@ void LeaveByBack() {
 
 }  // namespace
 
+// The merge banks the kills it counts; banking after it saves the settings with them and adds
+// only what the merge did not count.
 void MenuSaveFight() {
-  if (SceneIs(kRoomGame)) SaveSteamStats(false);
+  if (!SceneIs(kRoomGame)) return;
+  SaveSteamStats(false);
+  BankUnbankedKills();
 }
 
 void MenuWearOutfit(const MenuItem& item) {

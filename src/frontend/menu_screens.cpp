@@ -16,6 +16,7 @@
 #include "frontend/skin_select.h"
 #include "frontend/updates_button.h"
 #include "progress/leaderboards.h"
+#include "progress/score_label.h"
 #include "progress/score_menus.h"
 #include "progress/stats_display.h"
 
@@ -58,6 +59,8 @@ void StartGameMenu::OnCreate() {
   }
   if (config) MenuItemSelect(level, config->level);
   level.previewLocked = false;
+  eng::Create<ScoreLabel>(level.x, level.y).parent = eng::Ref<MenuItem>(level);
+  eng::Create<LockInfo>(level.x, level.y).parent = eng::Ref<eng::Instance>(level);
   MenuItem& mode = MenuItemAdd(*this, "gameMode", "mode", 0.65);
   MenuItemAddOption(mode, MenuCreateSimpleOption(kModeClassic, _s("mode_classic"), kModeClassic));
   MenuItemAddOption(mode, MenuCreateSimpleOption(kModeOneHp, _s("mode_1hp"), kModeOneHp));

@@ -11,11 +11,20 @@
 #include "flow/spawn_control.h"
 #include "flow/spawner.h"
 #include "frontend/game_ui.h"
+#include "frontend/menu_screens.h"
 #include "frontend/pause.h"
+#include "frontend/popups.h"
 #include "progress/fight_fixture.h"
 #include "support/booted_game.h"
 
 namespace {
+
+void Escape(sim::GameSim& game) {
+  game.Press(eng::key::Escape);
+  game.Step();
+  game.Release(eng::key::Escape);
+  game.Step();
+}
 
 TEST(GoBack, TheFirstMatchingRowDecides) {
   const struct {
@@ -44,21 +53,30 @@ TEST(GoBack, EscapePausesAFightResumesItAndLeavesItOnceThePigIsDead) {
   sim::GameSim game;
   ASSERT_NE(booted::EnterFight(game, booted::FightChoice{{}, kModeClassic, kLevelForest, {}}), nullptr);
   game.Step(40);
-  const auto escape = [&] {
-    game.Press(eng::key::Escape);
-    game.Step();
-    game.Release(eng::key::Escape);
-    game.Step();
-  };
-  escape();
+  Escape(game);
   EXPECT_TRUE(global.pause);
-  escape();
+  Escape(game);
   EXPECT_FALSE(global.pause);
   fight::Die();
   game.Step(5);
-  escape();
+  Escape(game);
   game.Step(2);
   EXPECT_EQ(game.Scene(), kRoomStart);
+}
+
+TEST(GoBack, EscapeInTheMainMenuAsksAndASecondEscapeEndsTheGame) {
+  sim::GameSim game;
+  booted::Boot(game, kRoomStart);
+  for (int frame = 0; frame < 60 && !eng::Exists<MainMenu>(); ++frame) game.Step();
+  ASSERT_TRUE(eng::Exists<MainMenu>());
+  Escape(game);
+  const MenuPopup* prompt = game.First<MenuPopup>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(prompt->ID, "exit");
+  EXPECT_FALSE(prompt->hide);
+  EXPECT_FALSE(game.world().Ended());
+  Escape(game);
+  EXPECT_TRUE(game.world().Ended()) << "Escape on the prompt confirms";
 }
 
 TEST(GameStart, EachModeGetsItsOwnFight) {

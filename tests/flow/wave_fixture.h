@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/vehicles/firework.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/enemy.h"
 #include "core/startup/config.h"
 #include "flow/enemy_factory.h"
@@ -49,6 +51,13 @@ inline Config& Enter(sim::GameSim& game, const std::string& mode, const std::str
   return config;
 }
 
+// Removes every wolf, vehicle and rocket without a hit, so the director sees a clear field.
+inline void ClearField(eng::World& world) {
+  world.ForEach<Enemy>([](Enemy& enemy) { enemy.Destroy(); });
+  world.ForEach<Vehicle>([](Vehicle& vehicle) { vehicle.Destroy(); });
+  world.ForEach<Firework>([](Firework& rocket) { rocket.Destroy(); });
+}
+
 class WaveTest : public ::testing::Test {
  protected:
   SpawnControl& Director(const std::string& level, const std::string& mode = kModeClassic) {
@@ -60,9 +69,7 @@ class WaveTest : public ::testing::Test {
   }
   void TearDown() override { SpawnRecordTo(nullptr); }
 
-  void ClearField() {
-    game.world().ForEach<Enemy>([](Enemy& enemy) { enemy.Destroy(); });
-  }
+  void ClearField() { waves::ClearField(game.world()); }
   std::vector<std::string> Kinds() const {
     std::vector<std::string> kinds;
     for (const SpawnRequest& r : asked) kinds.push_back(r.kind);
