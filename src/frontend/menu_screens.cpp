@@ -12,6 +12,7 @@
 #include "frontend/logo.h"
 #include "frontend/menu_image_select.h"
 #include "frontend/menu_options.h"
+#include "frontend/menu_skin_select.h"
 #include "frontend/pause.h"
 #include "frontend/skin_select.h"
 #include "frontend/updates_button.h"
@@ -58,6 +59,7 @@ void StartGameMenu::OnCreate() {
   }
   if (config) MenuItemSelect(level, config->level);
   level.previewLocked = false;
+  LockInfoFor(level);
   MenuItem& mode = MenuItemAdd(*this, "gameMode", "mode", 0.65);
   MenuItemAddOption(mode, MenuCreateSimpleOption(kModeClassic, _s("mode_classic"), kModeClassic));
   MenuItemAddOption(mode, MenuCreateSimpleOption(kModeOneHp, _s("mode_1hp"), kModeOneHp));
@@ -69,6 +71,7 @@ void StartGameMenu::OnCreate() {
   } else {
     MenuItemAdd(*this, "settings", _s("label_settings"), 0.6);
   }
+  if (Release(kReleaseZuvo)) LockInfoFor(MenuSkinSelectAdd(*this, 0));
   ItemsDone();
 }
 
