@@ -177,6 +177,10 @@ void LevelItem::OnDraw() {
 
 // --- the lock panel ---
 
+void LockInfoFor(eng::Instance& parent) {
+  eng::Create<LockInfo>(parent.x, parent.y).parent = eng::Ref<eng::Instance>(parent);
+}
+
 void LockInfo::OnCreate() { iconSprite = SpriteIfAny("stat_icons"); }
 
 void LockInfo::OnFrame() {
@@ -279,7 +283,7 @@ void GameSelect::OnCreate() {
     if (card.ID != kLevelForest && !dev) {
       const LevelRecord* record = LevelById(card.ID);
       card.locked = record && record->locked;
-      eng::Create<LockInfo>(card.x, card.y).parent = eng::Ref<eng::Instance>(card);
+      LockInfoFor(card);
     }
     card.selected = card.ID == level;
     levelItems.emplace_back(card);

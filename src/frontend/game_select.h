@@ -67,6 +67,9 @@ class LockInfo : public eng::Instance {
   void OnDraw() override {}
 };
 
+// A lock panel bound to a card or a picker.
+void LockInfoFor(eng::Instance& parent);
+
 // The mode and level select: a row of mode cards and a column of level cards, with lock panels
 // beside the locked levels. Enter, Space or the pad's confirm starts the selected mode.
 class GameSelect : public Menu {

@@ -12,6 +12,7 @@
 #include "frontend/logo.h"
 #include "frontend/menu_image_select.h"
 #include "frontend/menu_options.h"
+#include "frontend/menu_skin_select.h"
 #include "frontend/pause.h"
 #include "frontend/skin_select.h"
 #include "frontend/updates_button.h"
@@ -60,7 +61,7 @@ void StartGameMenu::OnCreate() {
   if (config) MenuItemSelect(level, config->level);
   level.previewLocked = false;
   eng::Create<ScoreLabel>(level.x, level.y).parent = eng::Ref<MenuItem>(level);
-  eng::Create<LockInfo>(level.x, level.y).parent = eng::Ref<eng::Instance>(level);
+  LockInfoFor(level);
   MenuItem& mode = MenuItemAdd(*this, "gameMode", "mode", 0.65);
   MenuItemAddOption(mode, MenuCreateSimpleOption(kModeClassic, _s("mode_classic"), kModeClassic));
   MenuItemAddOption(mode, MenuCreateSimpleOption(kModeOneHp, _s("mode_1hp"), kModeOneHp));
@@ -72,6 +73,7 @@ void StartGameMenu::OnCreate() {
   } else {
     MenuItemAdd(*this, "settings", _s("label_settings"), 0.6);
   }
+  if (Release(kReleaseZuvo)) LockInfoFor(MenuSkinSelectAdd(*this, 0));
   ItemsDone();
 }
 

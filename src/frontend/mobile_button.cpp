@@ -3,6 +3,7 @@
 #include "combat/pig/player.h"
 #include "core/helpers/helpers_text.h"
 #include "core/helpers/sprite_lookup.h"
+#include "core/input/input_pad.h"
 #include "core/startup/config.h"
 #include "core/text/translation.h"
 #include "engine/keys.h"
@@ -92,7 +93,10 @@ void MobileButton::OnFrame() {
     return;
   }
   const eng::InputState& input = eng::Input();
-  if (activateWithEnter && !ignore && (input.KeyPressed(eng::key::Enter) || input.KeyPressed(eng::key::Space))) {
+  // The pad's confirm too: a pad-only player on a touch edition must be able to fight again.
+  const bool confirm = input.KeyPressed(eng::key::Enter) || input.KeyPressed(eng::key::Space) ||
+                       GamePadPressed(*this, eng::PadButton::Face1);
+  if (activateWithEnter && !ignore && confirm) {
     ignore = true;
     baseScale += kEnterBump;
     timer[kTimerEnterPress] = kEnterPressIn;

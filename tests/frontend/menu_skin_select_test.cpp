@@ -4,6 +4,10 @@
 
 #include "core/globals.h"
 #include "core/startup/config.h"
+#include "core/startup/edition.h"
+#include "frontend/game_select.h"
+#include "frontend/menu_screens.h"
+#include "progress/stats_manager.h"
 #include "engine/sprite_files.h"
 #include "frontend/skin_files.h"
 #include "frontend/skins.h"
@@ -54,6 +58,55 @@ TEST_F(OutfitPicker, AFolderOutfitsFaceIsLoadedForThePickerAndFreedWithIt) {
   EXPECT_EQ(eng::SpritesFromFiles(), before + 1);
   picker.Destroy();
   EXPECT_EQ(eng::SpritesFromFiles(), before);
+}
+
+// The zuvo start screen: its outfit picker comes last, and each picker has a lock panel that
+// reads the option it shows.
+TEST(StartScreenPickers, OnZuvoTheOutfitPickerComesLastAndBothPickersShowTheirLocks) {
+  sim::GameSim sim;
+  booted::LoadSprites(sim);
+  booted::Boot(sim, kRoomStart, {}, sim::Edition(kReleaseZuvo));
+  sim.Step(6);
+  MenuHideAll();
+  sim.Step();
+  eng::First<StatsManager>()->total["stat_levelForest_kills"] = 37;
+  ConfigInstance()->skins[0] = "default";
+  Menu& screen = MenuCreate(MenuKind::StartGameMenu, 0, 0);
+  ASSERT_FALSE(screen.items.empty());
+  MenuItem* outfits = screen.items.back().get();
+  ASSERT_NE(outfits, nullptr);
+  EXPECT_EQ(outfits->mid, "skinSelect");
+  MenuItem* levels = MenuItemFind("levelSelect");
+  ASSERT_NE(levels, nullptr);
+  const auto panelOf = [&](const MenuItem* picker) {
+    LockInfo* found = nullptr;
+    eng::ForEach<LockInfo>([&](LockInfo& panel) {
+      if (panel.parent.get() == picker) found = &panel;
+    });
+    return found;
+  };
+  MenuMoveOptionsItem(*levels, 1);   // the city
+  MenuMoveOptionsItem(*outfits, 1);
+  MenuMoveOptionsItem(*outfits, 1);  // zered, 500 total kills
+  sim.Step(6);
+  LockInfo* levelPanel = panelOf(levels);
+  LockInfo* outfitPanel = panelOf(outfits);
+  ASSERT_NE(levelPanel, nullptr);
+  ASSERT_NE(outfitPanel, nullptr);
+  EXPECT_TRUE(levelPanel->drawLabel);
+  EXPECT_EQ(levelPanel->unlockText, "37/250");
+  EXPECT_EQ(outfits->Option()->id, "zered");
+  EXPECT_EQ(outfitPanel->unlockText, "0/500");
+  EXPECT_EQ(outfitPanel->statText, "TOTAL KILLS");
+}
+
+TEST(StartScreenPickers, OtherEditionsHaveNoOutfitPicker) {
+  sim::GameSim sim;
+  booted::Boot(sim, kRoomStart, {}, sim::Edition(kReleaseDefault));
+  sim.Step(7);
+  MenuCreate(MenuKind::StartGameMenu, 0, 0);
+  EXPECT_EQ(MenuItemFind("skinSelect"), nullptr);
+  EXPECT_NE(MenuItemFind("levelSelect"), nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
-// Touch buttons: the icon each action gives, the slide into place, the game-over button's Enter,
+// Touch buttons: the icon each action gives, the slide into place, the game-over button's Enter or pad confirm,
 // the toolbar of a fight, and a tap pressing a button as a click does.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "combat/pig/pig_health.h"
 #include "core/ids.h"
@@ -79,7 +80,26 @@ TEST_F(TouchButtons, A256PixelSlideEndsWithinHalfAPixelIn39Frames) {
   EXPECT_NEAR(button.baseScale, 1, 0.11) << "it has grown to its size";
 }
 
-TEST_F(TouchButtons, TheGameOverStartButtonTakesEnterOnceAfterItsWait) {
+// Enter, and the pad's confirm for a pad-only player on a touch edition.
+struct Confirm {
+  const char* name;
+  bool pad;
+};
+
+class GameOverConfirm : public ::testing::TestWithParam<Confirm> {
+ protected:
+  // The pad is plugged in from the start, as a console player's is.
+  void SetUp() override {
+    booted::FightChoice choice;
+    if (GetParam().pad) choice.pads = {0};
+    ASSERT_NE(booted::EnterFight(sim, choice), nullptr);
+  }
+  Player& pig() { return *sim.First<Player>(); }
+
+  sim::GameSim sim;
+};
+
+TEST_P(GameOverConfirm, TheStartButtonTakesItOnceAfterItsWait) {
   PlayerDies(pig());
   sim.Step();  // the game-over screen makes its buttons
   MobileButton* again = nullptr;
@@ -89,9 +109,15 @@ TEST_F(TouchButtons, TheGameOverStartButtonTakesEnterOnceAfterItsWait) {
   ASSERT_NE(again, nullptr);
   const eng::Ref<MobileButton> ref = again;
   const auto enter = [&] {
-    sim.Press(eng::key::Enter);
-    sim.Step();
-    sim.Release(eng::key::Enter);
+    if (GetParam().pad) {
+      sim.PressPad(0, eng::PadButton::Face1);
+      sim.Step();
+      sim.ReleasePad(0, eng::PadButton::Face1);
+    } else {
+      sim.Press(eng::key::Enter);
+      sim.Step();
+      sim.Release(eng::key::Enter);
+    }
   };
   sim.Step(28);
   enter();  // its 30th frame: still waiting
@@ -109,6 +135,9 @@ TEST_F(TouchButtons, TheGameOverStartButtonTakesEnterOnceAfterItsWait) {
   EXPECT_TRUE(GameStateIs(kStateRunning)) << "pressed 10 frames after the Enter: a new fight";
   EXPECT_FALSE(ref);
 }
+
+INSTANTIATE_TEST_SUITE_P(Presses, GameOverConfirm, ::testing::Values(Confirm{"Enter", false}, Confirm{"PadFace1", true}),
+                         [](const ::testing::TestParamInfo<Confirm>& info) { return std::string(info.param.name); });
 
 TEST_F(TouchButtons, AFightsToolbarHoldsMusicAndSoundFurtherIn) {
   CreateMobileUI("none", nullptr);
