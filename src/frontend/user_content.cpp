@@ -1,5 +1,7 @@
 #include "frontend/user_content.h"
 
+#include <algorithm>
+
 #include "core/debug/debug_log.h"
 #include "core/startup/services.h"
 #include "engine/services/ini_file.h"
@@ -15,26 +17,25 @@ void UCDirectoryCheck() {
   }
 }
 
-bool UCValidBackgroundDir(const std::string& name) {
+bool UCValidBackgroundDir(const eng::FolderListing& folder) {
   // The folder itself and its parent are no backgrounds, whatever a listing holds.
-  if (name.empty() || name == "." || name == "..") return false;
-  const eng::SaveFolder& folder = GameSaveFolder();
-  const std::string path = std::string(kBackgrounds) + "/" + name;
-  if (!folder.FolderExists(path)) return false;
-  Log("DIR: " + name + " EXISTS");
-  for (const char* file : {"/cfg.ini", "/back.png", "/middle.png", "/front.png"}) {
-    if (!folder.FileExists(path + file)) return false;
+  if (folder.name.empty() || folder.name == "." || folder.name == "..") return false;
+  Log("DIR: " + folder.name + " EXISTS");
+  for (const char* file : {"cfg.ini", "back.png", "middle.png", "front.png"}) {
+    const bool held = std::any_of(folder.entries.begin(), folder.entries.end(),
+                                  [file](const eng::FolderEntry& e) { return !e.isFolder && e.name == file; });
+    if (!held) return false;
   }
   eng::IniFile cfg;
-  cfg.Open(folder, path + "/cfg.ini");
+  cfg.Open(GameSaveFolder(), std::string(kBackgrounds) + "/" + folder.name + "/cfg.ini");
   cfg.Close();
   return true;
 }
 
 std::optional<std::vector<std::string>> UCGetBackgrounds() {
   std::vector<std::string> names;
-  for (const eng::FolderEntry& entry : GameSaveFolder().List(kBackgrounds)) {
-    if (UCValidBackgroundDir(entry.name)) names.push_back(entry.name);
+  for (const eng::FolderListing& folder : GameSaveFolder().ListFolders(kBackgrounds)) {
+    if (UCValidBackgroundDir(folder)) names.push_back(folder.name);
   }
   if (names.empty()) return std::nullopt;
   return names;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/game_api.h"
+#include "engine/services/save_folder.h"
 
 // The player's own content lives under "content\local\": a folder per background and a folder
 // of outfits. At every start the folders are made where missing and the complete backgrounds
@@ -21,5 +22,5 @@ class UserContent : public eng::Instance {
 void UCDirectoryCheck();
 // The names of the complete background folders, in listing order; none when none is complete.
 std::optional<std::vector<std::string>> UCGetBackgrounds();
-// A background folder holds "cfg.ini", "back.png", "middle.png" and "front.png".
-bool UCValidBackgroundDir(const std::string& name);
+// A background folder holds the files "cfg.ini", "back.png", "middle.png" and "front.png".
+bool UCValidBackgroundDir(const eng::FolderListing& folder);

@@ -204,9 +204,10 @@ bool SaveFolder::CreateFolder(std::string_view name) const {
   return false;
 }
 
-std::vector<FolderEntry> SaveFolder::List(std::string_view name) const {
+namespace {
+// The regular files and folders of an open folder, sorted by name; the folder is closed after.
+std::vector<FolderEntry> EntriesOf(FileHandle folder) {
   std::vector<FolderEntry> entries;
-  FileHandle folder = OpenFolder(name, false);
   if (!folder.Valid()) return entries;
   DIR* listing = ::fdopendir(folder.Get());
   if (!listing) return entries;
@@ -223,6 +224,24 @@ std::vector<FolderEntry> SaveFolder::List(std::string_view name) const {
   ::closedir(listing);
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
   return entries;
+}
+}  // namespace
+
+std::vector<FolderEntry> SaveFolder::List(std::string_view name) const { return EntriesOf(OpenFolder(name, false)); }
+
+std::vector<FolderListing> SaveFolder::ListFolders(std::string_view name) const {
+  std::vector<FolderListing> folders;
+  FileHandle parent = OpenFolder(name, false);
+  if (!parent.Valid()) return folders;
+  // The listing closes what it reads, and each folder below opens from the parent.
+  const FileHandle keep(::fcntl(parent.Get(), F_DUPFD_CLOEXEC, 0));
+  if (!keep.Valid()) return folders;
+  for (FolderEntry& entry : EntriesOf(std::move(parent))) {
+    if (!entry.isFolder) continue;
+    FileHandle folder(::openat(keep.Get(), entry.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.Valid()) folders.push_back({std::move(entry.name), EntriesOf(std::move(folder))});
+  }
+  return folders;
 }
 
 }  // namespace eng

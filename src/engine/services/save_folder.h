@@ -15,6 +15,12 @@ struct FolderEntry {
   friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 };
 
+// A folder and what it holds, as SaveFolder::List gives it.
+struct FolderListing {
+  std::string name;
+  std::vector<FolderEntry> entries;
+};
+
 // The one folder the game reads and writes. Every name the game gives ("kelbSteam.ini",
 // "content\local\backgrounds\", "tmp\") is relative to the root; backslashes become '/'.
 // A name that would leave the folder ("..", an absolute path, a drive letter) is refused
@@ -57,6 +63,9 @@ class SaveFolder {
   // Entries sorted by name; empty when the folder is missing or refused. Anything that is
   // neither a regular file nor a folder (a link, a FIFO) is left out.
   std::vector<FolderEntry> List(std::string_view name) const;
+  // Each folder directly inside `name` with its own listing, sorted by name. One walk from the
+  // root for all of them, so a folder of many folders is cheap to look through.
+  std::vector<FolderListing> ListFolders(std::string_view name) const;
 
  private:
   struct Place;

@@ -111,6 +111,23 @@ TEST_F(SaveFolderTest, ListGivesSortedEntriesWithFolderFlags) {
   EXPECT_TRUE(folder.List("..").empty());
 }
 
+TEST_F(SaveFolderTest, ListFoldersGivesEachFolderWithItsOwnEntries) {
+  ASSERT_TRUE(folder.CreateFolder("content\\local\\backgrounds\\night\\parts"));
+  ASSERT_TRUE(folder.WriteText("content\\local\\backgrounds\\night\\front.png", "x"));
+  ASSERT_TRUE(folder.CreateFolder("content\\local\\backgrounds\\beach"));
+  ASSERT_TRUE(folder.WriteText("content\\local\\backgrounds\\readme.txt", "x"));
+  std::filesystem::create_directory(temp / "elsewhere");
+  std::filesystem::create_symlink(temp / "elsewhere", root / "content" / "local" / "backgrounds" / "linked");
+  const std::vector<eng::FolderListing> listed = folder.ListFolders("content\\local\\backgrounds\\");
+  ASSERT_EQ(listed.size(), 2u) << "no plain file, no link";
+  EXPECT_EQ(listed[0].name, "beach");
+  EXPECT_TRUE(listed[0].entries.empty());
+  EXPECT_EQ(listed[1].name, "night");
+  EXPECT_EQ(listed[1].entries, (std::vector<eng::FolderEntry>{{"front.png", false}, {"parts", true}}));
+  EXPECT_TRUE(folder.ListFolders("content\\missing").empty());
+  EXPECT_TRUE(folder.ListFolders("..").empty());
+}
+
 TEST_F(SaveFolderTest, CopyDeleteAndImport) {
   ASSERT_TRUE(folder.WriteText("a.txt", "alpha"));
   ASSERT_TRUE(folder.CreateFolder("tmp"));
