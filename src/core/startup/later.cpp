@@ -10,6 +10,7 @@
 #include "frontend/ads.h"
 #include "frontend/chat_bubble.h"
 #include "frontend/interface_props.h"
+#include "frontend/skin_select.h"
 #include "frontend/menus.h"
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
