@@ -257,11 +257,12 @@ TEST_F(Tutorial, StrikingEachBalloonItsWayRunsAllSetsTheEndAndThenWolves) {
   while (Director().targetSet <= kTutorialSets) {
     const int n = Director().targetSet;
     struck.push_back(n);
-    for (Target* made : Balloons()) {
-      const eng::Ref<Target> balloon(*made);
-      const std::string dir = made->dir;
+    std::vector<eng::Ref<Target>> set;
+    for (Target* made : Balloons()) set.emplace_back(*made);
+    for (const eng::Ref<Target>& balloon : set) {
       for (int f = 0; f < 20 && balloon && balloon->scale < 1; ++f) game().Step();
       if (!balloon) continue;  // the strike at its neighbour took it
+      const std::string dir = balloon->dir;
       const Player& pig = *game().First<Player>();
       const bool overhead = balloon->y < pig.y - 100;
       if (overhead) jumpToTheTop(balloon, balloon->y < global.ground - 300 ? 2 : 1);
