@@ -12,6 +12,7 @@
 #include "flow/game_state.h"
 #include "flow/spawn_control.h"
 #include "flow/spawner.h"
+#include "frontend/ads.h"
 #include "frontend/chat_bubble.h"
 #include "frontend/game_ui.h"
 #include "frontend/tutorial_props.h"
@@ -59,6 +60,7 @@ void GameRoomShow(const std::string& mode, int type) {
     config->type = type;
   }
   Log("Game Room Show " + mode + " " + std::to_string(type));
+  if (mode != kModeWolfball) ZuvoEvent("gameStart");
   eng::GotoScene(mode == kModeWolfball ? kRoomVolleyBall : kRoomGame);
 }
 

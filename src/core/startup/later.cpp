@@ -15,6 +15,7 @@
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
 #include "frontend/pause.h"
+#include "frontend/portal_messages.h"
 #include "progress/achievements.h"
 #include "progress/stats_manager.h"
 
@@ -28,6 +29,8 @@ void SetUpAds() {
   AdsSetup();
   ZuvoInitCallbacks();
 }
+
+void PortalMessage(const eng::AsyncEvent& event) { PortalMessageTake(event); }
 
 void ShowRotateCover() {
   if (!eng::Exists<Overlay>()) eng::Create<Overlay>(0, 0);
