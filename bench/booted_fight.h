@@ -52,6 +52,7 @@ class BootedFight {
     for (int i = 0; i < frames; ++i) world_->Step();
   }
   eng::World& world() { return *world_; }
+  eng::HeadlessBackend& backend() { return backend_; }
 
  private:
   std::filesystem::path folder_;

@@ -4,13 +4,13 @@
 #include "combat/wolves/enemy_wolf.h"
 #include "core/globals.h"
 #include "core/ids.h"
-#include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
 #include "core/startup/scenes.h"
 #include "engine/keys.h"
 #include "flow/enemy_factory.h"
 #include "flow/spawn_tables.h"
+#include "flow/tutorial.h"
 #include "flow/warmups.h"
 
 namespace {
@@ -116,15 +116,6 @@ void ShipTick(SpawnControl& d) {
   DifficultyCheck(d);
 }
 
-// The end of the tutorial: its flags cleared, the waves begin.
-void EndTutorial(SpawnControl& d) {
-  d.tutorial = false;
-  global.tutorial = 0;
-  if (Config* config = ConfigInstance()) config->showTutorial = false;
-  IniSaveData();
-  SpawnStartLevelTick(SpawnControl::kTutorialEndDelay);
-}
-
 void DeveloperSpawn(int pressed) {
   const double width = eng::TheWorld().SceneWidth();
   const eng::View& view = eng::SceneView();
@@ -178,7 +169,7 @@ void SpawnControl::OnCreate() {
 
 void SpawnControl::OnTimer(int index) {
   if (index == kTimerTutorialStep) {
-    EndTutorial(*this);
+    TutorialStep(*this);
   } else if (index == kTimerForestTick || index == kTimerCityTick) {
     LandTick(*this, index == kTimerCityTick);
   } else if (index == kTimerShipTick) {
@@ -194,7 +185,7 @@ void SpawnControl::OnKeyPress(int key) {
 void SpawnControl::HashState(StateHasher& h) const {
   for (int v : {spawns, cycle, lastCycle, checks, walkerSpawn, runnerSpawn, flyerSpawn, pogoSpawn, maxWolves,
                 nextcooldown, cooldownfreq, checkFreq, enemyCount, leftCount, rightCount, flyerCount, r1, r2, r3, r5,
-                wreckingKnocks, alarmIndex})
+                wreckingKnocks, alarmIndex, targetSet})
     h.Value(v);
   h.Value(lastSide);
   h.Value(oldSpawn);

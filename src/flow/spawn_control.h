@@ -29,6 +29,9 @@ class SpawnControl : public eng::Instance, public HashedState {
   bool oldSpawn = false;  // the warm-up is over
   int wreckingKnocks = 0;
   std::string state = "ready";
+  // The tutorial: the set last made, and when the first came and how long they all took (ms).
+  int targetSet = 0;
+  double bloonStart = 0, bloonTime = 0;
   // The director's own rolls, seeded from the world's, so the waves do not shift with what the
   // enemies they send roll for themselves.
   eng::RandomGenerator rolls;
