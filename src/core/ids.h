@@ -40,6 +40,11 @@ inline constexpr char kReleaseZuvo[] = "zuvo";
 inline constexpr char kReleaseBralorpine[] = "bralorpine";
 inline constexpr char kReleaseMervontis[] = "mervontis";
 
+// Ad intents: what a watched rewarded video grants.
+inline constexpr char kIntentNone[] = "intentNone";
+inline constexpr char kIntentRevive[] = "intentRevive";
+inline constexpr char kIntentSkin[] = "skin";
+
 // Game states (GameControl.state).
 inline constexpr char kStateNone[] = "none";
 inline constexpr char kStateRunning[] = "running";

@@ -12,6 +12,7 @@
 #include "flow/game_state.h"
 #include "flow/spawn_control.h"
 #include "flow/spawner.h"
+#include "frontend/ads.h"
 #include "frontend/chat_bubble.h"
 #include "frontend/game_ui.h"
 #include "frontend/tutorial_props.h"
@@ -42,13 +43,13 @@ void StartWaveFight(Config& config) {
   }
 }
 
-void StartScriptedRun(Config& config, bool withHud) {
+void StartScriptedRun(Config& config, const std::string& mode, bool withHud) {
   if (withHud) {
     eng::Create<GameUI>(0, 0);
     config.saveTimeScore = true;
   }
   CreatePig();
-  eng::Create<Spawner>(0, 0);
+  CreateSpawnList(eng::Create<Spawner>(0, 0), mode);
 }
 }  // namespace
 
@@ -59,6 +60,7 @@ void GameRoomShow(const std::string& mode, int type) {
     config->type = type;
   }
   Log("Game Room Show " + mode + " " + std::to_string(type));
+  if (mode != kModeWolfball) ZuvoEvent("gameStart");
   eng::GotoScene(mode == kModeWolfball ? kRoomVolleyBall : kRoomGame);
 }
 
@@ -76,9 +78,9 @@ void GameStart(const std::string& mode) {
   if (mode == kModeClassic || mode == kModeOneHp) {
     StartWaveFight(*config);
   } else if (mode == kModeHundredWolves) {
-    StartScriptedRun(*config, true);
+    StartScriptedRun(*config, mode, true);
   } else if (mode == kModeTimeAttack) {
-    StartScriptedRun(*config, false);
+    StartScriptedRun(*config, mode, false);
   } else if (mode == kModeWolfball) {
     config->game = kGameWolfball;
     eng::Create<BallMode>(0, 0);

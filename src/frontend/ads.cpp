@@ -2,11 +2,67 @@
 
 #include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
+#include "core/audio/sound.h"
 #include "core/debug/debug_log.h"
-#include "core/startup/config.h"
+#include "core/globals.h"
+#include "core/screen/camera.h"
+#include "core/settings/settings_file.h"
 #include "core/startup/edition.h"
+#include "core/startup/scenes.h"
 #include "core/startup/services.h"
+#include "frontend/ad_provider.h"
 #include "frontend/game_over_menu.h"
+#include "frontend/menu_image_select.h"
+#include "frontend/menu_options.h"
+#include "frontend/skins.h"
+#include "progress/stats_manager.h"
+
+namespace {
+constexpr double kBannerDeaths = 5, kPromoKills = 25;
+constexpr double kReviveFanfareGain = 0.5;
+constexpr int kRewardShake = 20;
+
+bool OnIos() { return eng::TheWorld().backend().system().Os() == eng::OsType::Ios; }
+
+void ReviveEveryPig() {
+  eng::ForEach<Player>([](Player& pig) { PlayerRevive(pig); });
+}
+
+void UnlockOutfit(const std::string& id) {
+  SkinRecord* outfit = nullptr;
+  for (SkinRecord& record : global.skins) {
+    if (record.id == id && !outfit) outfit = &record;
+  }
+  if (!outfit) {
+    Log("AdsRewardFinished: no outfit " + id);
+    return;
+  }
+  outfit->locked = false;
+  Config* config = ConfigInstance();
+  eng::ForEach<Player>([&id, config](Player& pig) {
+    if (config && (pig.ID == 0 || pig.ID == 1)) config->skins[pig.ID] = id;
+    if (pig.skin != id) return;
+    pig.skinPreview = false;
+    pig.adLocked = false;
+  });
+  SkinSetUnlocked(id, true);
+}
+
+// The pickers show their choice open now.
+void RefreshImagePickers() {
+  eng::ForEach<MenuImageSelect>([](MenuImageSelect& picker) {
+    picker.locked = false;
+    if (picker.optionList && picker.option >= 0 && picker.option < static_cast<int>(picker.optionList->size()))
+      (*picker.optionList)[picker.option].locked = false;
+    MenuItemUpdate(picker);
+  });
+}
+}  // namespace
+
+AdProvider& TheAdProvider() {
+  static NoAdProvider none;
+  return none;
+}
 
 void AdsSetup() {}
 
@@ -18,35 +74,95 @@ void AdsHideBanner() {
 }
 
 void AdsShowBanner() {
-  if (Config* config = ConfigInstance()) config->bannerHidden = false;
+  Config* config = ConfigInstance();
+  if (!config || !config->adsEnabled || !config->bannerHidden) return;
+  if (global.totalDeaths > kBannerDeaths || OnIos()) config->bannerHidden = false;
 }
+
+void AdsDisable() {
+  if (Config* config = ConfigInstance()) {
+    config->adsEnabled = false;
+    config->bannerHeight = 0;
+  }
+  AdsHideBanner();
+  IniSaveData();
+}
+
+bool AdsAreEnabled() {
+  const Config* config = ConfigInstance();
+  return config && config->adsEnabled;
+}
+
+bool AdsAreBlocked() {
+  const Config* config = ConfigInstance();
+  return config && config->adsBlocked;
+}
+
+bool CanShowPromo() { return TotalStatValue("stat_total_kills").value_or(0) > kPromoKills && AdsAreEnabled(); }
+
+bool CanSelfPromo() { return !Release(kReleaseZuvo) && NonSteam() && !OnIos() && AdsAreEnabled(); }
+
+bool AdsHasRewardedVideo() { return TheAdProvider().HasRewardedVideo(); }
+
+void AdsShowRewarded(const std::string& intent, const AdArg& arg) {
+  if (!TheAdProvider().ShowRewarded()) {
+    const auto* outfit = std::get_if<std::string>(&arg);
+    Log("AdsShowRewarded: " + intent + (outfit ? " " + *outfit : "") + " (no video)");
+    return;
+  }
+  if (Config* config = ConfigInstance()) {
+    config->adIntent = intent;
+    config->adArg = arg;
+  }
+}
+
+bool AdsShowPopup() { return TheAdProvider().ShowInterstitial(); }
 
 void AdsShowReviveAd() {
   Player* pig = eng::First<Player>();
-  if (IsDevMode() && pig) {
-    PlayerRevive(*pig);
+  Config* config = ConfigInstance();
+  if (Release(kReleaseZuvo) && config) {
+    config->adIntent = kIntentRevive;
+    config->adArg = eng::Ref<eng::Instance>(pig);
+    ZuvoEvent("revive");
+  } else if (Release(kReleaseMobile) && AdsHasRewardedVideo()) {
+    AdsShowRewarded(kIntentRevive, eng::Ref<eng::Instance>(pig));
+  } else if (IsDevMode()) {
+    ReviveEveryPig();
   } else {
     GameOverMenuCreate();
   }
 }
 
-void ZuvoInitCallbacks() {
-  PortalBridge().RegisterCallback("game_callback");
+void AdsRewardFinished(const std::string& intent, const AdArg& arg) {
+  if (intent == kIntentRevive) {
+    ReviveEveryPig();
+    PlaySoundAtGain(sfx::kFanfare, kReviveFanfareGain);
+  } else if (intent == kIntentSkin) {
+    PlaySound(sfx::kClang);
+    if (const auto* id = std::get_if<std::string>(&arg)) UnlockOutfit(*id);
+    RefreshImagePickers();
+    if (SceneIs(kRoomGame)) GameOverMenuCreate();
+  }
+  CameraShake(kRewardShake);
+  if (Config* config = ConfigInstance()) {
+    config->adIntent = kIntentNone;
+    config->adArg = {};
+  }
 }
 
-bool AdsHasRewardedVideo() { return false; }
-
-void AdsShowRewarded(const std::string& intent, const std::string& arg) {
-  Log("AdsShowRewarded: " + intent + " " + arg + " (no ad provider)");
-}
-
-bool AdsShowPopup() {
-  Log("AdsShowPopup (no ad provider)");
-  return false;
-}
+void ZuvoInitCallbacks() { PortalBridge().RegisterCallback("game_callback"); }
 
 void ZuvoEvent(const std::string& name) {
   if (!Release(kReleaseZuvo)) return;
   Log("ZuvoEvent: " + name);
   PortalBridge().SendEvent(name);
+}
+
+bool ShowZuvoPopup() {
+  Config* config = ConfigInstance();
+  if (!config || !config->zuvoInit) return false;
+  config->zuvoShown = static_cast<int>(global.totalDeaths);
+  ZuvoEvent("gameStart");
+  return true;
 }

@@ -5,13 +5,6 @@
 #include "engine/game_api.h"
 #include "frontend/menu_item.h"
 
-// Props of the menu screens that InterfaceClear removes.
-class PlayerLockInfo : public eng::Instance {
- public:
-  // Takes its caption again one frame after a language load.
-  static constexpr int kTimerCaption = 0;
-};
-
 // The touch button: an icon over a disc, in no screen's list, anchored to an edge or the centre
 // of the view; it slides in when it appears and back out when it is dismissed.
 class MobileButton : public MenuItem, public HashedState {
@@ -71,8 +64,9 @@ void UiSetupEntryAnim(MobileButton& button, int hhook, double xStart, double xEn
                       double yEnd, int delay = 0, double speed = 0.15);
 // Places an anchored button for this frame; false while it is delayed.
 bool UiHookAlign(MobileButton& button);
-// Changes a button's action and shows its icon anew.
-void MobileButtonTransform(MobileButton& button, const std::string& mid, const std::string& cid);
+// Every button `from` becomes `to` (with the content id for an ad unlock), pops and takes its new
+// icon and size.
+void MobileButtonTransform(const std::string& from, const std::string& to, const std::string& cid = "");
 
 // The touch sets "menuMain", "menuPause" and "menuGameOver" of a screen, with the toolbar (all
 // but "menuGameOver"); any other name makes the toolbar alone.

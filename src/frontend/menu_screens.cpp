@@ -1,18 +1,19 @@
 #include "frontend/menu_screens.h"
 
 #include "ballgame/ball_menus.h"
-#include "core/startup/game_control.h"
-#include "frontend/game_over_menu.h"
-#include "frontend/game_select.h"
-#include "frontend/pause.h"
 #include "core/globals.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
+#include "core/startup/game_control.h"
 #include "core/text/translation.h"
+#include "frontend/game_over_menu.h"
+#include "frontend/game_select.h"
 #include "frontend/interface_props.h"
 #include "frontend/logo.h"
 #include "frontend/menu_image_select.h"
 #include "frontend/menu_options.h"
+#include "frontend/pause.h"
+#include "frontend/skin_select.h"
 #include "frontend/updates_button.h"
 #include "progress/game_over_panels.h"
 #include "progress/leaderboards.h"
@@ -27,10 +28,17 @@ void RememberMenu(MenuKind kind) {
 }  // namespace
 
 void MainMenu::OnCreate() {
+  eng::Create<SkinSelect>(0, 0);
   ShowLogo(true);
   RememberMenu(MenuKind::MainMenu);
   // No items of its own: Enter presses "Start game" and Escape asks whether to leave.
   CreateMobileUI("menuMain", this);
+}
+
+// The outfit carousel lives as long as the main screen.
+void MainMenu::OnDestroy() {
+  Menu::OnDestroy();
+  eng::ForEach<SkinSelect>([](SkinSelect& carousel) { carousel.Destroy(); });
 }
 
 void StartGameMenu::OnCreate() {

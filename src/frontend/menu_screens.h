@@ -7,6 +7,7 @@ class MainMenu : public Menu {
  public:
   MenuKind Kind() const override { return MenuKind::MainMenu; }
   void OnCreate() override;
+  void OnDestroy() override;
 };
 
 class StartGameMenu : public Menu {

@@ -239,9 +239,12 @@ bool UiHookAlign(MobileButton& button) {
   return true;
 }
 
-void MobileButtonTransform(MobileButton& button, const std::string& mid, const std::string& cid) {
-  button.mid = mid;
-  button.cid = cid;
-  button.baseScale += 0.4;
-  button.timer[MobileButton::kTimerIcon] = 1;
+void MobileButtonTransform(const std::string& from, const std::string& to, const std::string& cid) {
+  eng::ForEach<MobileButton>([&](MobileButton& button) {
+    if (button.mid != from) return;
+    button.mid = to;
+    button.cid = cid;
+    button.baseScale += 0.4;  // a pop that eases back
+    button.timer[MobileButton::kTimerIcon] = 1;
+  });
 }

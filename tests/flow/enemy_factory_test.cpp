@@ -5,7 +5,15 @@
 #include <cmath>
 #include <set>
 
+#include "combat/rig/acts.h"
+#include "combat/rig/body_parts.h"
+#include "combat/rig/rig_weapon.h"
+#include "combat/vehicles/firework.h"
+#include "combat/vehicles/swinging.h"
+#include "combat/vehicles/vehicle_kinds.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
+#include "combat/wolves/wrecking_wolf.h"
 #include "flow/spawner.h"
 #include "flow/wave_fixture.h"
 
@@ -31,12 +39,13 @@ TEST_F(WaveTest, SpawnsArePushedApartByTheCountAndTheBarrelRollsInFromTheRight) 
     asked.clear();
     director.spawns = row.spawns;
     eng::Instance* made = std::isnan(row.x) ? Spawn(row.kind) : Spawn(row.kind, row.x);
-    ASSERT_EQ(asked.size(), 1u) << row.kind;
+    // A barrel brings its rider through the factory: one more request and one more count.
+    const std::size_t brought = row.kind == std::string(kKindPirateBarrel) ? 1 : 0;
+    ASSERT_EQ(asked.size(), 1 + brought) << row.kind;
     EXPECT_EQ(asked[0].x, row.at) << row.kind << " asked at " << row.x << " with " << row.spawns;
-    if (made) {
-      EXPECT_EQ(made->x, row.at) << row.kind;
-    }
-    EXPECT_EQ(director.spawns, row.spawns + 1) << row.kind;
+    ASSERT_NE(made, nullptr) << row.kind;
+    EXPECT_EQ(made->x, row.at) << row.kind;
+    EXPECT_EQ(director.spawns, row.spawns + 1 + static_cast<int>(brought)) << row.kind;
     EXPECT_EQ(director.runnerSpawn, director.spawns) << row.kind;
   }
   ClearField();
@@ -61,6 +70,82 @@ TEST_F(WaveTest, ASpriteWolfKindComesAsItsObjectWithItsKindAndItsGait) {
   EXPECT_FALSE(EnemyExists(kKindSkaterWolf));
 }
 
+template <class T>
+bool Is(const eng::Instance* made) {
+  return made && eng::IsA<T>(*made);
+}
+
+TEST_F(WaveTest, VehicleKindsComeAsTheirObjectsAndTheRiddenOnesBringAHookedRider) {
+  SpawnControl& director = Director(kLevelPirateShip);
+  const struct {
+    const char* kind;
+    bool (*isObject)(const eng::Instance*);
+    const char* riderKind;  // a jointed rider spawned with it, or none
+    int spawns;             // the director's count, the rider's own spawn included
+  } rows[] = {
+      {kKindParrot, Is<VehicleParrot>, nullptr, 1},
+      {kKindPirateBarrel, Is<VehicleBarrel>, kKindEnemyFisherman, 2},
+      {kKindPirateSwing, Is<VehiclePirateSwing>, kKindSwingingPirate, 2},
+      {kKindWreckingBall, Is<VehicleWreckingBall>, nullptr, 1},
+      {kKindRocketRider, Is<Firework>, nullptr, 1},
+  };
+  for (const auto& row : rows) {
+    ClearField();
+    game.world().ForEach<eng::Instance>([](eng::Instance& inst) {
+      if (eng::IsA<Vehicle>(inst) || eng::IsA<Firework>(inst)) inst.Destroy();
+    });
+    game.Step();
+    director.spawns = 0;
+    eng::Instance* made = Spawn(row.kind, 300);
+    ASSERT_TRUE(row.isObject(made)) << row.kind;
+    EXPECT_EQ(KindStanding(row.kind), 1) << row.kind;
+    EXPECT_EQ(director.spawns, row.spawns) << row.kind;
+    if (!row.riderKind) continue;
+    auto* rider = dynamic_cast<BodyCore*>(static_cast<Vehicle*>(made)->owner.get());
+    ASSERT_NE(rider, nullptr) << row.kind;
+    EXPECT_EQ(rider->ID, row.riderKind);
+    EXPECT_TRUE(rider->setup) << row.kind;
+    EXPECT_EQ(rider->vehicle.get(), made) << row.kind;
+    EXPECT_EQ(rider->act, act::kIdle) << row.kind << ": a hooked rider is posed idle";
+  }
+  // The parrot counts as a standing enemy until its first turn; the others never do.
+  ClearField();
+  Spawn(kKindParrot, 300);
+  Spawn(kKindPirateBarrel, 300);
+  EXPECT_EQ(KindCountedAsEnemies(kKindParrot), 1);
+  EXPECT_EQ(KindCountedAsEnemies(kKindPirateBarrel), 0);
+  EXPECT_EQ(KindCountedAsEnemies(kKindRocketRider), 0);
+}
+
+TEST_F(WaveTest, TheWreckingBallCarriesItsOwnSpriteRider) {
+  Director(kLevelCity);
+  auto* ball = dynamic_cast<VehicleWreckingBall*>(Spawn(kKindWreckingBall, 300));
+  ASSERT_NE(ball, nullptr);
+  EXPECT_TRUE(Is<EnemyWreckingWolf>(ball->owner.get()));
+}
+
+TEST_F(WaveTest, EveryJointedKindComesDressedAndAnUnlistedWordWithTwoAxes) {
+  Director(kLevelCity);
+  int jointed = 0;
+  for (const EnemyKindRow& row : EnemyKindTable()) {
+    const std::string kind(row.kind);
+    eng::Instance* made = CreateEnemyObject(kind, 300);
+    if (!Is<BodyCore>(made)) continue;
+    jointed += 1;
+    auto& body = static_cast<BodyCore&>(*made);
+    EXPECT_EQ(body.ID, kind);
+    EXPECT_TRUE(body.setup) << kind << " is set up at once, not a frame later";
+    EXPECT_NE(body.rig.hands.get(), nullptr) << kind;
+  }
+  EXPECT_EQ(jointed, 16) << "every kind but the five sprite wolves, the four vehicles and the rocket";
+  auto* stranger = dynamic_cast<BodyCore*>(Spawn("noSuchWolf", 300));
+  ASSERT_NE(stranger, nullptr);
+  const BodyHands* hands = stranger->rig.hands.get();
+  ASSERT_NE(hands, nullptr);
+  EXPECT_NE(hands->weapon1.get(), nullptr);
+  EXPECT_NE(hands->weapon2.get(), nullptr);
+}
+
 TEST_F(WaveTest, WithoutADirectorNothingIsPushedOrCountedAndAQueueRecordsTheSide) {
   SpawnControl& director = Director(kLevelForest);
   director.spawns = 2;
@@ -70,11 +155,18 @@ TEST_F(WaveTest, WithoutADirectorNothingIsPushedOrCountedAndAQueueRecordsTheSide
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].x, -164);
   Spawner& queue = eng::Create<Spawner>(0, 0);
-  Spawn(kKindPirateBarrel, -164);
-  EXPECT_EQ(queue.lastSpawnPos, "left") << "recorded by the side asked for";
+  Spawn(kKindAxeThrower, -164);
+  EXPECT_EQ(queue.lastSpawnPos, "left");
   EXPECT_EQ(queue.lastSide, -164);
   EXPECT_EQ(queue.spawned, 1);
-  EXPECT_EQ(asked[1].x, Width() + 164);
+  // The barrel moves to the right; its rider, spawned where the barrel stands, is recorded
+  // on the right too.
+  Spawn(kKindPirateBarrel, -164);
+  EXPECT_EQ(asked[2].x, Width() + 164);
+  EXPECT_EQ(asked[3].kind, kKindEnemyFisherman);
+  EXPECT_EQ(asked[3].x, Width() + 164);
+  EXPECT_EQ(queue.lastSpawnPos, "right");
+  EXPECT_EQ(queue.spawned, 3);
 }
 
 TEST_F(WaveTest, ExtrasComeOnlyByTheirRollDifficultyAndWhileTheDirectorIsInCharge) {

@@ -31,10 +31,9 @@ TEST_F(WaveTest, SidesAlternateStoreAndPushOut) {
 }
 
 // What one use of a slot sends on each level, and what it adds to the spawn count. A barrel
-// and a swing bring a rider through the factory once their object is built.
+// and a swing bring a rider through the factory, which counts it too.
 TEST_F(WaveTest, EachSlotSendsItsLevelsEnemyAndCountsIt) {
-  const bool ridersBuilt = EnemyKindRowOf(kKindPirateBarrel).make != nullptr;
-  const int rider = ridersBuilt ? 1 : 0;
+  constexpr int rider = 1;
   const struct {
     const char* level;
     const char* slotName;
@@ -78,7 +77,8 @@ TEST_F(WaveTest, EachSlotSendsItsLevelsEnemyAndCountsIt) {
       EXPECT_EQ(d->spawns, 10) << what;
       continue;
     }
-    const std::string kind = asked.empty() ? "" : asked.back().kind;
+    // The slot's own request comes first; a rider a vehicle brings follows it.
+    const std::string kind = asked.empty() ? "" : asked.front().kind;
     EXPECT_TRUE(row.kinds.count(kind)) << what << " sent " << kind;
     int added = row.added;
     if (kind == kKindParrot && row.slot == SpawnChainsawWolf) added = 1;
@@ -99,6 +99,7 @@ TEST_F(WaveTest, SlotsKeepTheirMarksAndTheFieldTurnsTheCityWalkerToASkater) {
   EXPECT_EQ(d.flyerSpawn, 14);
   EXPECT_EQ(d.spawns, 15);
   // Only a footballer on the field, even a dead one, sends a skater instead.
+  ClearField();
   eng::Create<EnemyWolf>(-600, 0).ID = kKindPokeWolf;
   asked.clear();
   SpawnWalker(d, -164);

@@ -16,6 +16,19 @@
 
 namespace waves {
 
+// The next roll 0..n of the roller's own generator (the director's, the queue's) comes out as
+// `value`.
+template <class Roller>
+void PinNextRoll(Roller& roller, int n, int value) {
+  for (std::uint64_t seed = 1;; ++seed) {
+    eng::RandomGenerator probe(seed);
+    if (probe.IRandom(n) == value) {
+      roller.rolls.Seed(seed);
+      return;
+    }
+  }
+}
+
 // Boots to the start scene and enters a fight of the mode on the level, the tutorial off
 // unless asked for.
 // Entered again, the same game goes back through the start scene.
@@ -56,15 +69,7 @@ class WaveTest : public ::testing::Test {
     return kinds;
   }
   // The director's next roll of 0..n comes out as `value`.
-  static void PinNextRoll(SpawnControl& director, int n, int value) {
-    for (std::uint64_t seed = 1;; ++seed) {
-      eng::RandomGenerator probe(seed);
-      if (probe.IRandom(n) == value) {
-        director.rolls.Seed(seed);
-        return;
-      }
-    }
-  }
+  static void PinNextRoll(SpawnControl& director, int n, int value) { waves::PinNextRoll(director, n, value); }
   double Width() { return game.world().SceneWidth(); }
 
   sim::GameSim game;

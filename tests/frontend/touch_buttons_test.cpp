@@ -58,7 +58,7 @@ TEST_F(TouchButtons, EachActionShowsItsIconAtItsSize) {
 TEST_F(TouchButtons, ATransformedButtonKeepsItsTargetScaleAndTakesTheNewIcon) {
   MobileButton& button = Make("gameSelect");
   sim.Step(10);
-  MobileButtonTransform(button, "skinAd", "zombie");
+  MobileButtonTransform("gameSelect", "skinAd", "zombie");
   sim.Step();
   EXPECT_EQ(button.icon, 17);
   EXPECT_DOUBLE_EQ(button.targetScale, 1);

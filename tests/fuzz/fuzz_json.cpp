@@ -25,6 +25,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (result.ok()) {
     Walk(result.value, 0);
     result.value["entries"][std::size_t{0}]["name"].AsString("");
+    // What the portal's messages and the Workshop's lists are read for.
+    result.value["width"].AsNumber(0);
+    result.value["height"].AsNumber(0);
+    result.value[std::size_t{0}]["published_file_id"].AsNumber(0);
+    for (const auto& member : result.value[std::size_t{0}].Members()) member.second.AsString("");
   } else if (!result.value.IsNull()) {
     __builtin_trap();  // a failed decode must give nothing to read
   }

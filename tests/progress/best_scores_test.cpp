@@ -68,8 +68,8 @@ TEST(TimeBest, TheShortestFinishedRunHolds) {
   fight::Enter(game, "pigvs100beta", "levelForest");
   for (const auto& [seconds, died, best] : {std::tuple{95.0, false, 95000.0}, {97.0, false, 95000.0},
                                             {60.0, true, 95000.0}, {80.0, false, 80000.0}}) {
-    Timer& timer = eng::Create<Timer>(0, 0);
-    TimerStart(timer, seconds, 10000);  // a run that took this long so far
+    Timer& timer = *game.First<Timer>();  // the run's own stopwatch
+    TimerStart(timer, seconds, 10000);     // a run that took this long so far
     if (died) {
       fight::Die();
     } else {

@@ -13,7 +13,7 @@ class Character : public eng::Instance, public InputAsker {
   double hSpeed = 0;  // px per frame
   double vSpeed = 0;  // px per frame; which way is up depends on the kind
   int dir = 1;        // 1 right, -1 left
-  int position = 0;   // slot on the outfit carousel
+  double position = 0;  // slot on the outfit carousel; it slides between slots
   double shadowPos = 0;  // y of a jointed body's shadow: the ground line + 4
   PerAction<bool> mpInput;  // this frame's presses: sent online, or received for a remote pig
   int gamepadIndex = 0;  // the pad slot its input layer reads

@@ -137,6 +137,8 @@ void PlayerRevive(Player& pig) {
   CalmTheWolves();
   TakeDownGameOver();
   GameStateSet(kStateRunning);
+  // A timed run's stopwatch counts on; the time spent dead is left out.
+  eng::ForEach<Timer>([](Timer& timer) { TimerResume(timer); });
   SpawnStartLevelTick(pig::kWavesResumeAfterRevival);
 }
 

@@ -96,13 +96,13 @@ void Player::HashState(StateHasher& h) const {
                  skinLoaded, skinPreview, leftPressed, rightPressed, upPressed, downPressed}) {
     h.Value(v);
   }
-  for (int v : {dir, position, gamepadIndex, ID, MID, scheme, step, flashDur, flipStep, flipStepStart, rotDir, shake,
+  for (int v : {dir, gamepadIndex, ID, MID, scheme, step, flashDur, flipStep, flipStepStart, rotDir, shake,
                 strikeDir, turnsInRow, lastStrike, lastStrikeStep, lastSoundStep, stanceReset, actIn, activeTouch,
                 lastImageIndex, tauntTimes}) {
     h.Value(v);
   }
   for (double v : {hp, maxHp, hSpeed, vSpeed, shadowPos, kbAngle, grav, jumpSpeed, strikeJumpSpeed, flipAngle,
-                   rotSpeed, gY, scale, touch_y, fakeImageIndex}) {
+                   rotSpeed, gY, scale, touch_y, fakeImageIndex, position}) {
     h.Value(v);
   }
   h.Value(projectile.handle().slot);

@@ -1,6 +1,9 @@
 #include "combat/vehicles/swinging.h"
 
 #include "combat/pig/player.h"
+#include "combat/rig/body_parts.h"
+#include "combat/rig/limbs.h"
+#include "combat/rig/rig_body.h"
 #include "combat/wolves/enemy_strike.h"
 #include "combat/wolves/wrecking_wolf.h"
 #include "core/globals.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr double kMobileSwingMax = 0.8;
 constexpr double kRiderReach = 70, kRiderLean = 15;
 constexpr double kReversalSpeed = 0.5;
+constexpr double kHandsOnRope = -20, kHandsUpSpeed = 90;
 
 bool OnMobile() {
   const Config* config = ConfigInstance();
@@ -25,6 +29,14 @@ bool PigAlive() {
   return pig && !pig->dead;
 }
 }  // namespace
+
+void SwingTakesRider(VehiclePirateSwing& swing, EnemyWolf& rider) {
+  HookToVehicle(rider, swing);
+  const RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(rider));
+  BodyHands* hands = body ? body->rig.hands.get() : nullptr;
+  if (!hands) return;
+  for (int limb : {1, 2}) MoveHandToAngle(*hands, limb, kHandsOnRope, kHandsUpSpeed, 0);
+}
 
 bool SwingBetween(double swingAngle, double low, double high) {
   const double a = NormalizedAngle(swingAngle);

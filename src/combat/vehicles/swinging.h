@@ -46,5 +46,8 @@ class VehiclePirateSwing : public SwingingVehicle {
   void OnDraw() override;
 };
 
+// Hooks the swing's rider on, its hands raised to the rope.
+void SwingTakesRider(VehiclePirateSwing& swing, EnemyWolf& rider);
+
 // True for a place on the circle between two angles (both open), after normalising.
 bool SwingBetween(double swingAngle, double low, double high);

@@ -10,6 +10,9 @@
 #include "combat/pig/player.h"
 #include "combat/pig/player_strike.h"
 #include "combat/pig/poses.h"
+#include "combat/rig/acts.h"
+#include "combat/rig/poses.h"
+#include "combat/rig/rig_body.h"
 #include "combat/vehicles/vehicle_kinds.h"
 #include "combat/wolves/enemy_strike.h"
 #include "combat/wolves/enemy_wolf.h"
@@ -132,6 +135,7 @@ void HookToVehicle(EnemyWolf& rider, Vehicle& vehicle) {
   vehicle.lastOwner = rider;
   rider.vehicle = vehicle;
   rider.hookedToVehicle = true;
+  if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(rider))) RigIdle(*body);
 }
 
 void ApplyHook(Vehicle& vehicle, EnemyWolf& rider) {
@@ -159,6 +163,7 @@ void UnhookFromVehicle(Enemy& rider) {
         if (const Player* pig = eng::Nearest<Player>(current->x, current->y)) current->dir = pig->x > current->x ? 1 : -1;
         RigKnockback(*current, kBarrelKnockAcross, kBarrelKnockUp);
       }
+      if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(*current))) body->act = act::kIdle;
       current->angle = 0;
     }
     vehicle->owner.reset();

@@ -69,7 +69,18 @@ void TimerUpdate(Timer& self) {
 void TimerStop(Timer& self) {
   TimerUpdate(self);
   self.delay = 0;
+  if (self.dir != 0) self.stoppedDir = self.dir;
   self.dir = 0;
+  RefreshText(self);
+}
+
+void TimerResume(Timer& self) {
+  if (self.dir != 0 || self.stoppedDir == 0) return;
+  self.dir = self.stoppedDir;
+  self.stoppedDir = 0;
+  // A fresh reading: the stopped time is not counted.
+  self.lastTimer = ClockMicros();
+  self.delay = self.updateFreq;
   RefreshText(self);
 }
 

@@ -13,6 +13,7 @@ class Timer : public eng::Instance {
   std::int64_t time = 0;   // ms, as of the last update
   std::int64_t limit = 0;  // ms; 0 counting up is no limit
   int dir = 1;             // 1 up, -1 down, 0 stopped
+  int stoppedDir = 0;      // the way it counted before TimerStop; 0 not stopped so
   std::string timeStr;
   int updateFreq = 10;
   int delay = 0;  // frames to the next update; 0 none scheduled
@@ -29,6 +30,7 @@ class Timer : public eng::Instance {
   friend void TimerStart(Timer&, double, double);
   friend void TimerUpdate(Timer&);
   friend void TimerStop(Timer&);
+  friend void TimerResume(Timer&);
   friend void TimerAdd(double);
   void SetTime(std::int64_t milliseconds);
   // Whole microseconds counted, so rounding to `time` happens once and never drifts.
@@ -39,6 +41,8 @@ class Timer : public eng::Instance {
 void TimerStart(Timer& self, double from, double to);
 void TimerUpdate(Timer& self);
 void TimerStop(Timer& self);
+// A timer stopped by TimerStop counts on from its stopped time; the time in between is left out.
+void TimerResume(Timer& self);
 // A penalty for every timer that counts up, with a message; every timer then updates.
 void TimerAdd(double seconds);
 // The first timer's time in ms, 0 without one.

@@ -135,6 +135,7 @@ using AsyncRoute = void (*)(Config&, const eng::AsyncEvent&);
 constexpr std::pair<eng::AsyncKind, AsyncRoute> kAsyncRoutes[] = {
     {eng::AsyncKind::Http, &TranslationSyncTake},
     {eng::AsyncKind::Steam, [](Config&, const eng::AsyncEvent& event) { later::SteamNetworkEvent(event); }},
+    {eng::AsyncKind::Portal, [](Config&, const eng::AsyncEvent& event) { later::PortalMessage(event); }},
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/ids.h"
@@ -12,6 +13,10 @@
 
 // The one configuration record: edition, display, audio, input, game choice, ads and
 // translation. Lives as long as the game runs.
+// The argument of a pending ad intent: none, the pig a revive is for (weak: its fight may end
+// first) or an outfit id.
+using AdArg = std::variant<std::monostate, eng::Ref<eng::Instance>, std::string>;
+
 class Config : public eng::Instance, public InputAsker {
  public:
   static constexpr int kTimerWindowWatch = 9, kTimerMusicRetry = 10, kTimerStartupDone = 11;
@@ -70,8 +75,8 @@ class Config : public eng::Instance, public InputAsker {
   std::string gjUser, gjToken;
   // Ads and web portal.
   bool adsEnabled = true, adPlaying = false;
-  std::string adIntent = "intentNone";
-  int adArg = -1;
+  std::string adIntent = kIntentNone;
+  AdArg adArg;
   bool adsBlocked = false;
   double bannerHeight = 0;
   bool bannerHidden = true, bannerVisible = false, zuvoInit = true;

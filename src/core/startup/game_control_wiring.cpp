@@ -22,6 +22,7 @@
 #include "flow/levels.h"
 #include "frontend/ads.h"
 #include "frontend/interface_props.h"
+#include "frontend/skin_select.h"
 #include "frontend/loading_axes.h"
 #include "frontend/logo.h"
 #include "frontend/menus.h"
@@ -73,6 +74,9 @@ void GameControl::OnTimer(int index) {
     if (eng::TheWorld().backend().system().Os() == eng::OsType::MacOs) window.Center();
     config->centered = true;
   } else if (index == kTimerFirstMenu) {
+    // The start scene's first menu: a scene left within its 5 frames gets none (a fight
+    // would show the menus, the outfit carousel's pigs among them).
+    if (!SceneIs(kRoomStart)) return;
     GameCheckUnlocks();
     CreateMenu(lastMenu);
   }

@@ -10,10 +10,12 @@
 #include "frontend/ads.h"
 #include "frontend/chat_bubble.h"
 #include "frontend/interface_props.h"
+#include "frontend/skin_select.h"
 #include "frontend/menus.h"
 #include "frontend/messages.h"
 #include "frontend/overlay.h"
 #include "frontend/pause.h"
+#include "frontend/portal_messages.h"
 #include "progress/achievements.h"
 #include "progress/stats_manager.h"
 
@@ -27,6 +29,8 @@ void SetUpAds() {
   AdsSetup();
   ZuvoInitCallbacks();
 }
+
+void PortalMessage(const eng::AsyncEvent& event) { PortalMessageTake(event); }
 
 void ShowRotateCover() {
   if (!eng::Exists<Overlay>()) eng::Create<Overlay>(0, 0);

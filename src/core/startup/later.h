@@ -17,6 +17,8 @@ void PauseGame();
 void ShowMessage(const std::string& text);
 bool MenuOpen();
 void SetUpAds();
+// A message from the web portal's page.
+void PortalMessage(const eng::AsyncEvent& event);
 // The rotate-device cover over a window too tall for its width, unless one is up.
 void ShowRotateCover();
 void RemoveChatBubbles();

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "core/startup/game_control.h"
+#include "core/startup/edition.h"
 #include "engine/game_api.h"
 #include "frontend/loading_axes.h"
+#include "frontend/workshop.h"
 
 namespace {
 // Which ad-break text the pause shows; nothing draws it yet.
@@ -29,7 +31,10 @@ void RegisterScenes(eng::World& world) {
   add(kRoomConfig);
   add(kRoomExit, [](eng::World& w) { w.Create<LoadingAxes>(w.SceneWidth() / 2, w.SceneHeight() * 0.8); });
   add(kRoomPopup, [](eng::World&) { g_adBreakText = static_cast<int>(eng::IRandom(2)); });
-  add(kRoomWorkshop);
+  // Its Enter publishes a public item under the player's account: a developer's tool only.
+  add(kRoomWorkshop, [](eng::World& w) {
+    if (IsDevMode()) w.Create<WorkShop>(0, 0);
+  });
 }
 
 std::string_view SceneName() {

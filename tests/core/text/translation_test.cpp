@@ -11,7 +11,7 @@
 #include "core/startup/services.h"
 #include "core/translation_sync/sync_test_support.h"
 #include "engine/support/tiny_http_server.h"
-#include "frontend/interface_props.h"
+#include "frontend/skin_select.h"
 #include "support/game_sim.h"
 
 namespace {
