@@ -1,6 +1,6 @@
 // A ball-game rally: a world step with two balls in play, both pigs striking every 4 frames
-// (toward their ball when it is near), and six wolves walking in. The pigs are kept from harm
-// and the field is refilled, so every frame is a rally. Prints the median cost of a frame; the
+// (toward their ball when it is near), six wolves walking in and two rockets flying over with
+// their riders. The pigs are kept from harm and the field is refilled, so every frame is a rally. Prints the median cost of a frame; the
 // goal is under 0.15 ms.
 #include <benchmark/benchmark.h>
 
@@ -11,14 +11,16 @@
 #include "ballgame/ball_mode.h"
 #include "booted_fight.h"
 #include "combat/pig/player.h"
+#include "combat/vehicles/firework.h"
 #include "combat/wolves/enemy_wolf.h"
+#include "combat/wolves/firework_buddy.h"
 #include "core/ids.h"
 #include "core/startup/config.h"
 #include "engine/headless/headless_backend.h"
 
 namespace {
 
-constexpr int kWolves = 6;
+constexpr int kWolves = 6, kRockets = 2;
 
 class Rally {
  public:
@@ -47,7 +49,9 @@ class Rally {
     world.Step();
   }
   int Balls() { return fight_.world().Count<Ball>(); }
-  int Wolves() { return fight_.world().Count<EnemyWolf>(); }
+  // Walking wolves: the rockets' riders are not among them.
+  int Wolves() { return fight_.world().Count<EnemyWolf>() - fight_.world().Count<FireworkBuddy>(); }
+  int Rockets() { return fight_.world().Count<Firework>(); }
 
  private:
   static constexpr int kKeys[2][2] = {{eng::key::Letter('A'), eng::key::Letter('D')}, {eng::key::Left, eng::key::Right}};
@@ -62,7 +66,10 @@ class Rally {
     if (mode_->gameOver) BallRestart();
     mode_->respawn = 0;
     while (world.Count<Ball>() < 2) BallModeServe(*mode_);
-    for (int i = world.Count<EnemyWolf>(); i < kWolves; ++i) {
+    for (int i = world.Count<Firework>(); i < kRockets; ++i) {
+      eng::Create<Firework>(i % 2 ? world.SceneWidth() + 100 : -100, 0);
+    }
+    for (int i = Wolves(); i < kWolves; ++i) {
       eng::Create<EnemyWolf>(i % 2 ? -100 : world.SceneWidth() + 100, 0);
     }
     world.ForEach<EnemyWolf>([&world](EnemyWolf& wolf) {
@@ -79,6 +86,7 @@ void BM_BallRallyFrame(benchmark::State& state) {
   for (auto _ : state) rally.Frame();
   state.counters["balls"] = rally.Balls();
   state.counters["wolves"] = rally.Wolves();
+  state.counters["rockets"] = rally.Rockets();
   state.SetLabel("goal: median under 0.15 ms");
 }
 BENCHMARK(BM_BallRallyFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

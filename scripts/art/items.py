@@ -1,7 +1,10 @@
 """Weapons, thrown items, broken pieces and item markers.
 
-A weapon is drawn pointing up in a 128 x 128 frame with its grip on the origin (64, 96): the
-business end above, the butt of the handle below. A weapon that breaks is drawn as two parts
+A weapon is drawn upright about its grip (64, 96): the business end above, the butt of the
+handle below. Its picture turns that a quarter clockwise, so that in a 128 x 128 frame with the
+grip on the origin (32, 64) it points forward, along the picture's x axis: the hands of the pig
+and of the jointed wolves hold it across the fist, and their angles are measured from there.
+A weapon that breaks is drawn as two parts
 (head and handle) so its pieces are the same drawing, each centred in a 64 x 64 frame. A stuck
 item has its head sunk at the origin: frame 0 whole, frame 1 only what sticks out.
 Run from the repository root: python3 scripts/art/items.py
@@ -14,6 +17,7 @@ WOOD, WOOD_SHADE = "#A0673E", "#6E4528"
 DARK, RED, GOLD = "#2E2E38", "#D9534F", "#F5C542"
 BLOOD, DECAL = "#C8283C", "#9E1F30"
 GRIP = (64, 96)
+HELD_GRIP = (32, 64)  # the grip in a weapon's own picture
 
 
 def shine(x0, y0, x1, y1):
@@ -194,6 +198,11 @@ def whole(drawer, size=1.0):
     return at_grip(grip + head, size)
 
 
+def pointing_forward(shapes):
+    """An upright weapon turned to point along +x, its grip moved to the picture's origin."""
+    return [group(shapes, f"translate({HELD_GRIP[0]} {HELD_GRIP[1]}) rotate(90) translate({-GRIP[0]} {-GRIP[1]})")]
+
+
 def centred(shapes, at, scale=1.0, angle=0):
     """Shapes around `at` in a 128 frame, moved to the middle of a 64 x 64 frame."""
     return [group(shapes, f"translate(32 32) rotate({f(angle)}) scale({f(scale)}) translate({f(-at[0])} {f(-at[1])})")]
@@ -306,7 +315,8 @@ def icons():
 if __name__ == "__main__":
     art = "assets/art/"
     for name, (comment, drawer, size) in WEAPONS.items():
-        write(f"{art}{name}.svg", strip([whole(drawer, size)], 128, 128, comment + " Grip on the origin."))
+        write(f"{art}{name}.svg", strip([pointing_forward(whole(drawer, size))], 128, 128,
+                                        comment + " Pointing forward, grip on the origin."))
     for name, (comment, weapon, part, at, fit, angle) in PIECES.items():
         # A piece is as big as it is in its weapon, unless that would not fit its frame.
         size = min(fit, WEAPONS[weapon][2])

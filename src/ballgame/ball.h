@@ -9,6 +9,8 @@ class Player;
 class PlayerStrike;
 class PogoStick;
 class PogoStickTrail;
+class Firework;
+class FireworkBuddy;
 
 // One ball of the ball game. It flies on the built-in motion with its own gravity and spin,
 // bounces off the floor, the ceiling, the walls and the pigs, answers strikes, and counts its
@@ -41,6 +43,8 @@ class Ball : public eng::Instance, public ShadowCaster, public HashedState {
   void TouchPig(Player& pig);
   void TouchWeapon(PogoStick& weapon);
   void TouchTrail(PogoStickTrail& trail);
+  void TouchRocket(Firework& rocket);
+  void TouchRider(FireworkBuddy& rider);
 };
 
 // The pig of the half the ball is in; null before its first frame or when that slot is empty.

@@ -7,6 +7,11 @@
 #include "core/debug/debug_log.h"
 #include "core/effects/effects.h"
 #include "core/helpers/sprite_lookup.h"
+#include "core/ids.h"
+#include "flow/enemy_factory.h"
+#include "flow/spawn_control.h"
+#include "flow/spawn_sides.h"
+#include "flow/spawn_slots.h"
 
 void BallButton::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&BallButton::TouchBall>(); }
 
@@ -47,5 +52,15 @@ void BallButtonClicked(BallButton& button) {
   if (mode->buttons == kButtonsAddScore) {
     BallScoreAdd(BallSlotPig(*mode, 1 - button.ID));
     BallAfterPoint(true);
+    return;
+  }
+  // A wolf comes in from the button's side; the ball stays in play.
+  SpawnControl* director = eng::First<SpawnControl>();
+  if (!director) return;
+  const double x = Side(button.x);
+  if (director->Roll(1) == 0) {
+    SpawnRunner(*director, x);
+  } else {
+    Spawn(kKindRocketRider, x);
   }
 }

@@ -5,6 +5,8 @@
 #include "ballgame/ball_mode.h"
 #include "combat/pig/player.h"
 #include "combat/items/pogo_stick.h"
+#include "combat/vehicles/firework.h"
+#include "combat/wolves/firework_buddy.h"
 #include "combat/pig/player_strike.h"
 #include "core/debug/debug_log.h"
 #include "core/audio/sound.h"
@@ -21,6 +23,19 @@ constexpr double kGlancingLeast = 8, kGlancingPush = 3;
 constexpr double kUpLeast = 5, kUpGain = 2;
 constexpr double kHeadPush = 3, kHeadLean = 20, kSideDamp = 0.7, kSideLift = 1;
 constexpr double kWeaponPush = 6, kDownSwingPush = 3;
+constexpr double kRiderLeast = 20;
+
+// A rocket, or the wolf riding it, sends the ball away at least at `least` and blows up.
+void RocketBlast(Ball& ball, const eng::Instance& from, Firework& rocket, double least) {
+  BallPunch(0.2);
+  eng::Create<Pow>(ball.x, ball.y);
+  ball.direction = eng::PointDirection(from.x, from.y, ball.x, ball.y);
+  ball.speed = std::max(ball.speed, least);
+  rocket.hadCollision = true;
+  rocket.timer[Firework::kTimerEnd] = 1;
+  PlaySoundAtGain(sfx::kExplosion, 0.1);
+  MakeBoom(rocket.x, rocket.y, 2, 4);
+}
 
 double MaxSpeed() {
   const BallMode* mode = TheBallMode();
@@ -34,6 +49,8 @@ void Ball::DeclareCollisions(eng::CollisionTable& collide) {
   collide.With<&Ball::TouchPig>();
   collide.With<&Ball::TouchWeapon>();
   collide.With<&Ball::TouchTrail>();
+  collide.With<&Ball::TouchRocket>();
+  collide.With<&Ball::TouchRider>();
 }
 
 void Ball::TouchStrike(PlayerStrike& strike) {
@@ -116,4 +133,13 @@ void BallHitByWeapon(Ball& ball, const PogoStick& weapon) {
   eng::Create<Pow>(ball.x, ball.y);
   ball.ignore = Ball::kIgnoreAfterHit;
   BallAddHit(ball);
+}
+
+void Ball::TouchRocket(Firework& rocket) {
+  if (!rocket.hadCollision) RocketBlast(*this, rocket, rocket, MaxSpeed());
+}
+
+void Ball::TouchRider(FireworkBuddy& rider) {
+  Firework* rocket = rider.hookTo.get();
+  if (!rider.dead && rocket && !rocket->hadCollision) RocketBlast(*this, rider, *rocket, kRiderLeast);
 }

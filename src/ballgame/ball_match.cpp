@@ -7,6 +7,7 @@
 #include "ballgame/score_line.h"
 #include "combat/items/item.h"
 #include "combat/pig/player.h"
+#include "combat/vehicles/firework.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/audio/sound.h"
 #include "core/debug/debug_log.h"
@@ -107,6 +108,7 @@ void Respawn(Player& pig, double hp) {
 }
 
 void BallCleanUp() {
+  eng::ForEach<Firework>([](Firework& rocket) { RocketWolfDestroy(rocket, rocket); });
   eng::ForEach<EnemyWolf>([](EnemyWolf& wolf) {
     wolf.dead = true;
     wolf.knockBack = true;

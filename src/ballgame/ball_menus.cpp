@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_mode.h"
@@ -41,22 +42,24 @@ void FinishScreen(Menu& screen) {
 // One picture option per outfit that has a face and is open, in catalogue order; the slot's
 // own outfit is chosen, or the first when it is not offered.
 void AddOutfitPicker(Menu& screen, int slot) {
-  MenuImageSelect& picker = MenuImageSelectAdd(screen, "skinSelect", eng::kNoSprite);
-  picker.value = slot;
   const Config* config = ConfigInstance();
   const std::string worn = config ? config->skins[static_cast<std::size_t>(slot)] : "default";
-  int chosen = 0, listed = 0;
+  std::vector<OptionRecord> offered;
+  int chosen = 0;
   for (const SkinRecord& skin : global.skins) {
     const eng::SpriteId face = SkinFaceOrNone(skin.face);
     if (face == eng::kNoSprite || SkinIsLocked(skin.id)) continue;
-    if (skin.id == worn) chosen = listed;
-    MenuItemAddOption(picker, MenuCreateImageOption(skin.id, skin.name, skin.id, face, 0, false));
-    ++listed;
+    if (skin.id == worn) chosen = static_cast<int>(offered.size());
+    offered.push_back(MenuCreateImageOption(skin.id, skin.name, skin.id, face, 0, false));
   }
-  if (listed > 0) {
-    MenuItemSelectOptionByIndex(picker, chosen);
-    MenuItemUpdate(picker);
-  }
+  // Sized by the faces it shows, so the layout puts the whole picture inside the padding.
+  MenuImageSelect& picker =
+      MenuImageSelectAdd(screen, "skinSelect", offered.empty() ? eng::kNoSprite : offered.front().image);
+  picker.value = slot;
+  if (offered.empty()) return;
+  for (OptionRecord& option : offered) MenuItemAddOption(picker, std::move(option));
+  MenuItemSelectOptionByIndex(picker, chosen);
+  MenuItemUpdate(picker);
 }
 
 void AddControlRow(Menu& screen, const char* mid, const char* title, int slot) {

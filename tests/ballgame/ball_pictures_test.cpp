@@ -1,5 +1,5 @@
-// The ball game through the real renderer, saved as PNGs to look at: a rally with two balls, a
-// lit side button and the touches-left row, then the winner's star.
+// The ball game through the real renderer, saved as PNGs to look at: both menus before a match,
+// a rally with two balls, a lit side button and the touches-left row, then the winner's star.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 #include "ballgame/ball.h"
 #include "ballgame/ball_button.h"
 #include "ballgame/ball_match.h"
+#include "ballgame/ball_menus.h"
 #include "ballgame/ball_mode.h"
 #include "combat/pig/player.h"
 #include "core/ids.h"
@@ -51,6 +52,25 @@ TEST(BallPictures, ARallyAndTheWinnersStar) {
   game.Step(30);
   ASSERT_TRUE(mode->gameOver);
   ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "ball_star", saved));
+  game.Step();
+  for (const std::filesystem::path& png : saved) EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
+}
+
+TEST(BallPictures, TheMatchSettingsAndThePlayerSetup) {
+  test::PictureGame game(PictureFolder() / "ball_menu_save");
+  ASSERT_TRUE(game.Ok());
+  ConfigInstance()->mode = kModeWolfball;
+  eng::GotoScene(kRoomVolleyBall);
+  game.Step(40);
+  BallModeMenu* settings = game.world().First<BallModeMenu>();
+  ASSERT_NE(settings, nullptr);
+  std::vector<std::filesystem::path> saved;
+  ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "ball_menu_settings", saved));
+  game.Step();
+  MenuSwitchTo(*settings, MenuKind::PlayerSetupMenu);
+  game.Step(20);
+  ASSERT_NE(game.world().First<PlayerSetupMenu>(), nullptr);
+  ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "ball_menu_players", saved));
   game.Step();
   for (const std::filesystem::path& png : saved) EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }

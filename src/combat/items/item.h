@@ -70,6 +70,11 @@ class ProjectileAxe : public Item, public ShadowCaster {
   std::optional<ShadowSpot> Shadow() const override;
   // A fresh loose item of the same kind, for a throw.
   virtual ProjectileAxe& MakeAnother(double x, double y) const { return eng::Create<ProjectileAxe>(x, y); }
+  // No stuck picture, not even the one its first timer would pick: it never sticks in a wolf.
+  void NeverStick() {
+    stuckSprite = eng::kNoSprite;
+    timer[kTimerStuckPicture] = -1;
+  }
 
   void TouchEnemy(Enemy& wolf);
   void TouchHead(BodyHead& head);

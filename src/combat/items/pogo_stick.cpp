@@ -5,8 +5,10 @@
 #include "combat/hits/admission.h"
 #include "combat/items/item_hits.h"
 #include "combat/items/item_pictures.h"
+#include "combat/items/pogo_pieces.h"
 #include "combat/pig/item_placement.h"
 #include "combat/pig/player.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/ids.h"
@@ -38,6 +40,7 @@ void PogoStick::DeclareCollisions(eng::CollisionTable& collide) {
   ProjectileAxe::DeclareCollisions(collide);
   collide.With<&PogoStick::TouchWolf>();
   collide.With<&PogoStick::TouchItem>();
+  collide.With<&PogoStick::TouchVehicle>();
 }
 
 void PogoStick::OnCreate() {
@@ -84,6 +87,17 @@ void PogoStick::TouchWolf(Enemy& wolf) {
 void PogoStick::TouchItem(ProjectileAxe& item) {
   if (Destroyed() || item.Destroyed() || Viewer()) return;
   WeaponHitsProjectile(*this, item);
+}
+
+void PogoStick::TouchVehicle(Vehicle& vehicle) {
+  if (Destroyed() || vehicle.Destroyed()) return;
+  if (vehicle.autonomous) {
+    if (const Player* pig = eng::First<Player>()) VehicleGetsHit(pig, this, vehicle);
+    return;
+  }
+  EnemyWolf* rider = vehicle.owner.get();
+  if (broken || !rider || !vehicle.absorbHits) return;
+  VehicleAbsorbsHit(*rider, *this);
 }
 
 void PogoStickTrail::DeclareCollisions(eng::CollisionTable& collide) {
@@ -134,7 +148,7 @@ void PogoStickTrail::TouchItem(ProjectileAxe& item) {
 
 void CreatePogoHitbox(Player& pig) {
   auto* weapon = dynamic_cast<PogoStick*>(pig.projectile.get());
-  if (!weapon) return;
+  if (!weapon || eng::Exists<PogoStickHitbox>()) return;
   FixProjectilePosition(pig, *weapon);
   eng::Create<PogoStickTrail>(weapon->x, weapon->y).projectile = *weapon;
 }

@@ -2,6 +2,7 @@
 #include "combat/items/item.h"
 
 class Player;
+class Vehicle;
 
 // Every melee weapon the pig can pick up and swing: the pogo stick, weapons wolves drop, a
 // riderless skateboard, a knocked-off shield. Loose it flies as any item; held it is swung.
@@ -18,6 +19,9 @@ class PogoStick : public ProjectileAxe {
 
   void TouchWolf(Enemy& wolf);
   void TouchItem(ProjectileAxe& item);
+  // Swung, held or loose, it knocks a flier out of the air; a ridden vehicle that takes hits
+  // may take it for its rider.
+  void TouchVehicle(Vehicle& vehicle);
 };
 
 // The reach of one swing: follows its weapon while the weapon damages, fades, and lives 15 frames.
@@ -38,5 +42,6 @@ class PogoStickTrail : public eng::Instance, public HashedState {
   void TouchItem(ProjectileAxe& item);
 };
 
-// The swing's trail at the held weapon, placed for the pig's new pose.
+// The swing's trail at the held weapon, placed for the pig's new pose; none while a weapon's
+// strike box exists.
 void CreatePogoHitbox(Player& pig);

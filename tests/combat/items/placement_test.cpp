@@ -1,7 +1,14 @@
 // Where a held item sits for each pose of the pig, by the table of its picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "combat/pig/item_placement.h"
+#include "combat/pig/poses.h"
+#include "core/helpers/helpers_math.h"
+#include "core/helpers/sprite_lookup.h"
+#include "engine/math.h"
 #include "item_fight.h"
 
 namespace {
@@ -96,6 +103,46 @@ TEST_F(ItemFight, TheAxesTableKeepsTheItemsOwnTurnAndMirrorInTheJabAndTheUppercu
     EXPECT_EQ(item.xscale, -1) << p;
     EXPECT_EQ(item.depth, -9) << p;
     item.Destroy();
+  }
+}
+
+// Where a placed weapon reaches, in degrees (counter-clockwise, 0 ahead to the right): from its
+// grip toward the middle of its picture, mirrored and turned as it is drawn.
+double Reach(const Item& item) {
+  const eng::SpriteInfo* info = eng::TheWorld().sprites().Get(item.sprite);
+  if (!info) return NAN;
+  const double rx = (info->width / 2.0 - info->xorigin) * item.xscale, ry = info->height / 2.0 - info->yorigin;
+  return NormalizedAngle(eng::PointDirection(0, 0, rx, ry) + item.angle);
+}
+
+struct ReachCase {
+  int pose;
+  double lowest, highest;  // the reach, for a pig facing right
+};
+
+TEST_F(ItemFight, SwungWeaponsPointTheWayOfTheirSwingOnBothSides) {
+  const ReachCase cases[] = {
+      {pose::kSwingForward, -20, 20},   // level, ahead
+      {pose::kSwingUp, 10, 80},         // raised ahead
+      {pose::kSwingDown, -20, 20},      // low, ahead
+  };
+  Player& pig = Pig();
+  for (const char* picture : {"sprite_pogo", "sprite_chainsaw", "sprite_weapon_pirate_sword", "sprite_rig_axe"}) {
+    for (const ReachCase& c : cases) {
+      for (int facing : {1, -1}) {
+        PogoStick& weapon = HoldWeapon(picture);
+        pig.dir = facing;
+        pig.SetPose(c.pose);
+        FixProjectilePosition(pig, weapon);
+        // Seen from the side the pig faces: a left-facing pig's reach is mirrored.
+        double seen = Reach(weapon);
+        if (facing == -1) seen = NormalizedAngle(180 - seen);
+        if (seen > 180) seen -= 360;
+        EXPECT_GE(seen, c.lowest) << picture << " pose " << c.pose << " facing " << facing;
+        EXPECT_LE(seen, c.highest) << picture << " pose " << c.pose << " facing " << facing;
+        weapon.Destroy();
+      }
+    }
   }
 }
 
