@@ -1,5 +1,7 @@
 #include "frontend/ads.h"
 
+#include <vector>
+
 #include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
 #include "core/audio/sound.h"
@@ -12,8 +14,10 @@
 #include "core/startup/services.h"
 #include "frontend/ad_provider.h"
 #include "frontend/game_over_menu.h"
+#include "frontend/interface_props.h"
 #include "frontend/menu_image_select.h"
 #include "frontend/menu_options.h"
+#include "frontend/skin_select.h"
 #include "frontend/skins.h"
 #include "progress/stats_manager.h"
 
@@ -39,12 +43,19 @@ void UnlockOutfit(const std::string& id) {
   }
   outfit->locked = false;
   Config* config = ConfigInstance();
-  eng::ForEach<Player>([&id, config](Player& pig) {
+  std::vector<eng::Ref<Player>> wearers;
+  eng::ForEach<Player>([&id, config, &wearers](Player& pig) {
     if (config && (pig.ID == 0 || pig.ID == 1)) config->skins[pig.ID] = id;
-    if (pig.skin != id) return;
-    pig.skinPreview = false;
-    pig.adLocked = false;
+    if (pig.skin == id) wearers.emplace_back(pig);
   });
+  // The carousel's pig of the outfit is open now, and centred.
+  for (const eng::Ref<Player>& ref : wearers) {
+    Player* pig = ref.get();
+    if (!pig) continue;
+    pig->skinPreview = false;
+    pig->adLocked = false;
+    SkinItemSelect(*pig);
+  }
   SkinSetUnlocked(id, true);
 }
 
@@ -142,6 +153,7 @@ void AdsRewardFinished(const std::string& intent, const AdArg& arg) {
     PlaySound(sfx::kClang);
     if (const auto* id = std::get_if<std::string>(&arg)) UnlockOutfit(*id);
     RefreshImagePickers();
+    MobileButtonTransform("skinAd", "gameSelect");
     if (SceneIs(kRoomGame)) GameOverMenuCreate();
   }
   CameraShake(kRewardShake);

@@ -18,6 +18,8 @@
 #include "frontend/game_over_menu.h"
 #include "frontend/pause.h"
 #include "frontend/portal_messages.h"
+#include "frontend/skin_select.h"
+#include "frontend/skins.h"
 #include "progress/fight_stats.h"
 #include "progress/stats_manager.h"
 #include "support/booted_game.h"
@@ -27,7 +29,10 @@ namespace {
 eng::LocalPortal& Portal() { return dynamic_cast<eng::LocalPortal&>(PortalBridge()); }
 
 // Where the game stands when the messages come.
-enum class Place { Splash, Start, Fight, FightPageSaysNo, GameOver, Paused, ReviveAsked, ReviveAskedThenLeft };
+enum class Place {
+  Splash, Start, Fight, FightPageSaysNo, GameOver, Paused, ReviveAsked, ReviveAskedThenLeft,
+  BeachOffered, UnknownOutfitOffered  // the carousel, with the "skin" intent for that outfit
+};
 
 struct Message {
   std::string name;
@@ -60,9 +65,14 @@ void Arrive(sim::GameSim& sim, Place place) {
     sim.Step();
     return;
   }
-  if (place == Place::Start) {
+  if (place == Place::Start || place == Place::BeachOffered || place == Place::UnknownOutfitOffered) {
     booted::Boot(sim, kRoomStart, {}, zuvo);
-    sim.Step(6);
+    sim.Step(10);
+    if (place == Place::Start) return;
+    ASSERT_TRUE(eng::Exists<SkinSelect>()) << "the main screen's carousel";
+    Config& config = *ConfigInstance();
+    config.adIntent = kIntentSkin;
+    config.adArg = std::string(place == Place::BeachOffered ? "beach" : "nosuchoutfit");
     return;
   }
   Player* pig = booted::EnterFight(sim, zuvo);
@@ -180,6 +190,32 @@ const std::vector<MessageCase>& Cases() {
        kRoomStart, false, 1.0f, {}, "", [](sim::GameSim& s, const Config&, const Before&) {
          EXPECT_EQ(s.Count<GameOverMenu>(), 0);
          EXPECT_FALSE(global.wasRevived);
+       }},
+      {"the beach outfit granted", Place::BeachOffered, M{{"zuvo.rewarded.completed", {}}}, kRoomStart, false, 1.0f,
+       {}, "", [](sim::GameSim& s, const Config& c, const Before&) {
+         Player* beach = nullptr;
+         s.world().ForEach<Player>([&beach](Player& pig) {
+           if (pig.skin == "beach") beach = &pig;
+         });
+         ASSERT_NE(beach, nullptr);
+         EXPECT_FALSE(beach->skinPreview);
+         EXPECT_FALSE(beach->adLocked);
+         EXPECT_TRUE(beach->selected);
+         EXPECT_EQ(beach->position, SkinSelect::kCentreSlot) << "centred";
+         EXPECT_EQ(c.skins[0], "beach");
+         EXPECT_TRUE(SkinIsUnlocked("beach")) << "the settings flag";
+         EXPECT_FALSE(SkinIsLocked("beach"));
+         EXPECT_EQ(c.adIntent, kIntentNone);
+       }},
+      {"an unknown outfit granted", Place::UnknownOutfitOffered, M{{"zuvo.rewarded.completed", {}}}, kRoomStart,
+       false, 1.0f, {}, "AdsRewardFinished: no outfit nosuchoutfit", [](sim::GameSim& s, const Config& c, const Before&) {
+         EXPECT_EQ(c.skins[0], "default");
+         EXPECT_FALSE(SkinIsUnlocked("nosuchoutfit"));
+         EXPECT_EQ(c.adIntent, kIntentNone);
+         EXPECT_TRUE(eng::Exists<SkinSelect>());
+         int selected = 0;
+         s.world().ForEach<Player>([&selected](Player& pig) { selected += pig.selected; });
+         EXPECT_EQ(selected, 1) << "the centred pig stays the one";
        }},
       {"ads disabled", Place::Start, M{{"zuvo.ads.disabled", {}}}, kRoomStart, false, std::nullopt, {}, "",
        [](sim::GameSim&, const Config& c, const Before&) { EXPECT_TRUE(c.adsBlocked); }},
