@@ -10,10 +10,12 @@
 #include "core/helpers/helpers_text.h"
 #include "core/helpers/run_timer.h"
 #include "core/settings/settings_file.h"
+#include "core/startup/edition.h"
 #include "flow/game_flow.h"
 #include "flow/game_state.h"
 #include "frontend/game_over_menu.h"
 #include "frontend/tutorial_props.h"
+#include "progress/achievement_widgets.h"
 #include "progress/achievements.h"
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
@@ -46,6 +48,7 @@ void GameOver() {
   }
   SaveBestScoreStat();
   SaveSteamStats(dead);
+  if (Release(kReleaseMobile) || Release(kReleaseZuvo)) ShowAchievements();
   AchievementsSave();
   IniSaveData();
   EnemyVictoryDance();

@@ -11,9 +11,11 @@
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
 #include "core/startup/edition.h"
+#include "core/startup/scenes.h"
 #include "flow/platform.h"
 #include "frontend/skins.h"
 #include "progress/best_scores.h"
+#include "progress/leaderboards.h"
 #include "progress/stats_manager.h"
 
 namespace {
@@ -133,7 +135,11 @@ void LevelSet(const std::string& id) {
   if (Config* config = ConfigInstance()) config->level = IsLevelId(id) ? id : kLevelForest;
   IniSaveData();
   const StatsManager* stats = eng::First<StatsManager>();
-  if (!Steam() || !stats || !stats->statsLoaded) BestScoreFromIni(BestScoreKey());
+  if (!Steam() || !stats || !stats->statsLoaded) {
+    BestScoreFromIni(BestScoreKey());
+  } else if (SceneIs(kRoomStart)) {
+    ShowLeaderboard(LeaderboardCurrent());
+  }
 }
 
 void LevelPlaceProps(Camera& camera) {

@@ -7,8 +7,8 @@
 #include "frontend/game_ui.h"
 #include "frontend/interface_props.h"
 #include "progress/best_scores.h"
-#include "progress/game_over_panels.h"
 #include "progress/game_over_score.h"
+#include "progress/stats_display.h"
 
 namespace {
 // The score starts this far above the view and drops in.
@@ -37,7 +37,7 @@ void GameOverMenu::OnTimer(int index) {
     MenuAddBackButton(*this, "retreat");
   }
   ItemsDone();
-  eng::Create<StatsDisplay>(0, 0);
+  ShowStatistics();
 }
 
 void GameOverMenuCreate() { eng::Create<GameOverMenu>(0, 0); }

@@ -16,6 +16,8 @@
 #include "frontend/web_pages.h"
 #include "progress/best_scores.h"
 #include "progress/leaderboards.h"
+#include "progress/score_menus.h"
+#include "progress/stats_display.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "frontend/pause.h"
 #include "frontend/skin_select.h"
 #include "frontend/updates_button.h"
-#include "progress/game_over_panels.h"
 #include "progress/leaderboards.h"
 #include "progress/score_menus.h"
+#include "progress/stats_display.h"
 
 namespace {
 constexpr double kUpdatesAt = 150;
@@ -44,7 +44,7 @@ void MainMenu::OnDestroy() {
 void StartGameMenu::OnCreate() {
   ShowLeaderboard(LeaderboardCurrent());
   ShowLogo(false);
-  if (Release(kReleaseZuvo)) eng::Create<StatsDisplay>(0, 0);
+  if (Release(kReleaseZuvo)) ShowStatistics();
   const GameControl* control = eng::First<GameControl>();
   const bool mainMenu = control && control->showMainMenu;
   if (!Browser()) parent = MenuKind::MainMenu;

@@ -4,7 +4,7 @@
 #include "core/text/translation.h"
 #include "frontend/interface_props.h"
 #include "frontend/menus.h"
-#include "progress/game_over_panels.h"
+#include "progress/achievement_widgets.h"
 
 namespace {
 constexpr int kCentre = 1, kRight = 2, kTop = 0, kBottom = 2;

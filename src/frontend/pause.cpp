@@ -21,7 +21,7 @@
 #include "frontend/interface_props.h"
 #include "frontend/user_content.h"
 #include "progress/fight_stats.h"
-#include "progress/game_over_panels.h"
+#include "progress/stats_display.h"
 #include "progress/stats_manager.h"
 
 namespace {
@@ -119,7 +119,7 @@ void PauseMenu::OnTimer(int index) {
     MenuAddBackButton(*this, "retreat");
   }
   ItemsDone();
-  if (SceneIs(kRoomGame)) eng::Create<StatsDisplay>(0, 0);
+  if (SceneIs(kRoomGame)) ShowStatistics();
 }
 
 void PauseMenu::OnDestroy() {

@@ -4,6 +4,14 @@
 #include "core/globals.h"
 #include "core/ids.h"
 #include "core/startup/config.h"
+#include "progress/leaderboard_download.h"
+#include "progress/score_display.h"
+#include "progress/score_menus.h"
+#include "progress/stats_manager.h"
+
+namespace {
+constexpr char kPageTitle[] = "title";
+}  // namespace
 
 void MapLeaderboards() {
   global.leaderboards = {
@@ -37,17 +45,55 @@ void ScoreUpload(const std::string& board, double score) {
   Log("ScoreUpload: " + board + " " + LogValueText(score) + " (not sent)");
 }
 
-void ShowLeaderboard(const std::string& board) { Log("ShowLeaderboard: " + board); }
-
-void LoadLeaderboard(const std::string& board, const std::string& filter) {
-  Log("LoadLeaderboard: " + board + " " + filter);
+void SetupLeaderboardHistory(StatsManager& stats) {
+  // The second page has no older one-hit-point city board of its own: it follows the forest one.
+  stats.log = {
+      {{kPageTitle, "2016.09.01"},
+       {"lead_forest_201901", "lead_top_fights"},
+       {"lead_city_201901", "lead_top_fights_city"},
+       {"lead_1hp_forest_201901", "lead_1hp"},
+       {"lead_1hp_city_201901", "lead_1hp_city"}},
+      {{kPageTitle, "2019.01.10"},
+       {"lead_forest_201901", "lead_top_forest_201609"},
+       {"lead_city_201901", "lead_top_city_201609"},
+       {"lead_1hp_forest_201901", "lead_1h_forest_201609"},
+       {"lead_1hp_city_201901", "lead_1h_city_201609"}},
+  };
+  stats.logPages = static_cast<int>(stats.log.size());
 }
 
-void ShowBestLeaderboard() { Log("ShowBestLeaderboard"); }
+std::string LeaderboardHistoryBoard(StatsManager& stats, const std::string& board) {
+  const bool onPage = stats.history && stats.logPage >= 0 && stats.logPage < static_cast<int>(stats.log.size());
+  if (!onPage) {
+    stats.title.clear();
+    return board;
+  }
+  const auto& page = stats.log[static_cast<std::size_t>(stats.logPage)];
+  const auto title = page.find(kPageTitle);
+  stats.title = title == page.end() ? "" : title->second;
+  const auto older = page.find(board);
+  return older == page.end() ? board : older->second;
+}
 
-void UpdateBestFightTitle() { Log("UpdateBestFightTitle"); }
+bool ShowLeaderboard(const std::string& board) {
+  if (board.empty()) return false;
+  Log("ShowLeaderboard: " + board);
+  ScorePanelsClose();
+  Config* config = ConfigInstance();
+  if (!config || config->mode == kModeWolfball) return true;
+  config->leadTable = board;
+  eng::Create<ScoreDisplay>(0, 0).leaderboard = board;
+  UpdateBestFightTitle();
+  LoadLeaderboard(config->leadTable, config->leadFilter);
+  return true;
+}
 
-bool ToggleMainStats() {
-  Log("ToggleMainStats");
-  return false;
+void ShowBestLeaderboard() { ShowLeaderboard(LeaderboardCurrent()); }
+
+ScoreDisplay* LeaderboardGetDisplay(const std::string& board) {
+  ScoreDisplay* found = nullptr;
+  eng::ForEach<ScoreDisplay>([&](ScoreDisplay& panel) {
+    if (!found && panel.leaderboard == board) found = &panel;
+  });
+  return found;
 }

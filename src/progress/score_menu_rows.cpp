@@ -1,6 +1,7 @@
 // The table of the leaderboard tabs and filter screens.
 #include "core/startup/config.h"
 #include "frontend/menu_rows.h"
+#include "progress/leaderboard_download.h"
 #include "progress/leaderboards.h"
 #include "progress/stats_manager.h"
 

@@ -16,6 +16,7 @@
 #include "frontend/messages.h"
 #include "progress/achievements.h"
 #include "progress/best_scores.h"
+#include "progress/leaderboard_download.h"
 #include "progress/leaderboards.h"
 #include "progress/stats_file.h"
 
@@ -89,6 +90,7 @@ void StatsManager::OnCreate() {
     translates[id] = englishTitle;
   }
   total = TotalStatMap();
+  SetupLeaderboardHistory(*this);
   StatsFileRead(*this);
 }
 
@@ -128,6 +130,8 @@ void StatsManager::OnDrawScreen() {
   eng::DrawSetAlpha(1);
   eng::DrawTextTransformed(width - 412, 24, text, 0.5, 0.5, 0);
 }
+
+void StatsManager::OnAsync(const eng::AsyncEvent& event) { LeaderboardDownloadTake(*this, event); }
 
 void StatsManager::HashState(StateHasher& h) const {
   for (const StatMap* map : {&total, &steamPending, &sceneMerged, &bestScores})

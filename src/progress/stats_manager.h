@@ -2,10 +2,16 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/state_hash.h"
 #include "engine/game_api.h"
 #include "progress/stat_map.h"
+
+// A leaderboard download on its way: the board asked for and the filter word.
+struct LeaderboardRequestEntry {
+  std::string table, filter;
+};
 
 // The lifetime totals and best scores with their files and their Steam mirror; lives as long as
 // the game runs.
@@ -36,12 +42,20 @@ class StatsManager : public eng::Instance, public HashedState {
   std::string title;
   // The leaderboard download's state.
   bool loading = false, firstLoad = true, hadToFallBack = false, scoreSent = false, history = false;
+  std::map<int, LeaderboardRequestEntry> requests;
+  // Only the newest request fills the panel: an older answer (a fallback overtaken by a click)
+  // is dropped.
+  int latestRequest = -1;
+  // The history pages and the one in use.
+  std::vector<std::map<std::string, std::string>> log;
+  int logPages = 0;
   int logPage = 0;
 
   void OnCreate() override;
   void OnSceneStart() override;
   void OnTimer(int index) override;
   void OnDrawScreen() override;
+  void OnAsync(const eng::AsyncEvent& event) override;
   void OnDraw() override {}
   void HashState(StateHasher& h) const override;
 };

@@ -15,6 +15,7 @@
 #include "frontend/menu_image_select.h"
 #include "frontend/menu_screens.h"
 #include "frontend/pause.h"
+#include "progress/stats_display.h"
 #include "progress/stats_manager.h"
 #include "support/menu_fixture.h"
 
@@ -93,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"firstStartGoesToAFight", MenuKind::MainMenu, "gameSelect", {}, 1, kRoomGame, "", Nothing},
         RowCase{"workshop", MenuKind::MainMenu, "workshop", {}, 1, kRoomWorkshop, "", Nothing},
         RowCase{"exit", MenuKind::StatsMenu, "exit", {}, 1, kRoomStart, "", Nothing},
-        RowCase{"statsToggle", MenuKind::MainMenu, "stats", {}, 1, kRoomStart, "ToggleMainStats",
-                [] { return MenuItemFind("stats")->text == _s("label_statistics"); }},
+        RowCase{"statsToggle", MenuKind::MainMenu, "stats", {}, 1, kRoomStart, "",
+                [] { return MenuItemFind("stats")->text == "Leaderboards" && eng::Exists<StatsDisplay>(); }},
         RowCase{"musicLevel", MenuKind::PauseMenu, "music", {"0", "1", "2", "3"}, 1, kRoomStart, "",
                 [] { return std::abs(Cfg().musicLevel - 0.1) < 1e-9 && Saved("musicLevel") != ""; }},
         RowCase{"soundStepsBack", MenuKind::SettingsMenu, "sound", {"0", "1", "2", "3"}, -1, kRoomStart, "",
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [] { return Cfg().schemes[0] == 2; }},
         RowCase{"ballPlayerSetup", MenuKind::PlayerSetupMenu, "playerSetup", {}, 1, kRoomStart, "",
                 [] { return eng::Exists<PlayerSetupMenu>(); }},
-        RowCase{"boardTab", MenuKind::ScoreTopMenu, "totalkills", {}, 1, kRoomStart, "LoadLeaderboard: lead_total_kills",
+        RowCase{"boardTab", MenuKind::ScoreTopMenu, "totalkills", {}, 1, kRoomStart, "",
                 [] { return Cfg().leadTable == "lead_total_kills"; }},
         RowCase{"noTableNoMove", MenuKind::StatsMenu, "music", {"0", "1"}, 1, kRoomStart, "",
                 [] { return MenuItemFind("music")->actopt == 0; }}),

@@ -2,12 +2,14 @@
 // Header only: the engine tests share tests/support but do not link the game.
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "core/globals.h"
 #include "core/startup/build_settings.h"
 #include "core/startup/scenes.h"
 #include "core/startup/services.h"
 #include "engine/world.h"
+#include "engine/world_services.h"
 #include "support/picture_backend.h"
 
 namespace test {
@@ -16,7 +18,9 @@ namespace test {
 // that save what a player would see. It is the current world while it lives.
 class PictureGame {
  public:
-  explicit PictureGame(const std::filesystem::path& saveFolder, const BuildSettings& build = {}) {
+  // `steam`, when given, takes the place of the absent Steam from the first scene on.
+  explicit PictureGame(const std::filesystem::path& saveFolder, const BuildSettings& build = {},
+                       std::unique_ptr<eng::SteamBridge> steam = nullptr) {
     std::filesystem::create_directories(saveFolder);
     ResetGlobals();
     ResetServices();
@@ -27,6 +31,7 @@ class PictureGame {
     options.assets = &picture_.assets;
     world_ = std::make_unique<eng::World>(*picture_.backend, options);
     eng::SetCurrentWorld(world_.get());
+    if (steam) world_->services().SetSteam(std::move(steam));
     RegisterScenes(*world_);
     world_->StartScene(kRoomSplash);
     for (int i = 0; i < 600 && SceneName() != kRoomStart; ++i) world_->Step();

@@ -29,7 +29,8 @@
 #include "frontend/game_ui.h"
 #include "frontend/interface_props.h"
 #include "frontend/menus.h"
-#include "progress/game_over_panels.h"
+#include "progress/achievement_widgets.h"
+#include "progress/stats_display.h"
 #include "progress/game_over_score.h"
 
 namespace {

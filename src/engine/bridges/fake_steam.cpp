@@ -105,7 +105,7 @@ int FakeSteam::FindLeaderboard(const std::string& board) {
 
 int FakeSteam::DownloadLeaderboard(const std::string& board, LeaderboardFilter filter) {
   Record("DownloadLeaderboard " + board + " " + FilterName(filter));
-  if (!initialised_) return OfflineSteam::DownloadLeaderboard(board, filter);
+  if (!initialised_ || refuseDownloads_) return OfflineSteam::DownloadLeaderboard(board, filter);
   const int id = NextRequest();
   AsyncEvent event = SteamEvent(steam_event::kLeaderboardDownload).Set("id", id).Set("lb_name", board);
   auto it = boards_.find(board);

@@ -34,6 +34,8 @@ class FakeSteam : public OfflineSteam {
   void QueueEvent(AsyncEvent event) { pending_.push_back(std::move(event)); }
   // While held, results wait (as a slow network would) until released.
   void HoldResults(bool hold) { holdResults_ = hold; }
+  // While refusing, leaderboard downloads answer -1 (a busy or offline client).
+  void RefuseDownloads(bool refuse) { refuseDownloads_ = refuse; }
 
   // What the game did.
   const std::vector<std::string>& calls() const { return calls_; }
@@ -94,6 +96,7 @@ class FakeSteam : public OfflineSteam {
   bool initialised_ = false;
   bool statsReady_ = false;
   bool holdResults_ = false;
+  bool refuseDownloads_ = false;
   SteamId user_ = 0;
   std::string persona_;
   std::uint32_t appId_ = 0;

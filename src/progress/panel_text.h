@@ -1,0 +1,18 @@
+#pragma once
+// Text of the side panels and their widgets: the main font, a scale, an alignment, and
+// optionally the black shadow at alpha 0.3 that sits 2 px right and down.
+#include <string>
+
+#include "engine/game_api.h"
+
+struct PanelTextStyle {
+  double scale = 1;
+  eng::HAlign h = eng::HAlign::Left;
+  eng::VAlign v = eng::VAlign::Top;
+  eng::Color colour = eng::kWhite;
+  bool shadow = false;
+};
+
+void PanelText(double x, double y, const std::string& text, const PanelTextStyle& style);
+// The size of a text at a scale in the main font.
+eng::TextSize PanelTextSize(const std::string& text, double scale);

@@ -1,0 +1,69 @@
+#pragma once
+// The side panel at the right of the view: up to ten leaderboard rows under a tab row and over a
+// filter row; on the start scene it also carries the greeting and the update line.
+#include <string>
+#include <vector>
+
+#include "engine/game_api.h"
+#include "frontend/menus.h"
+#include "frontend/widgets.h"
+
+// One row: rank, name and score. A row shows from its sixth frame on.
+class ScoreItem : public eng::Instance {
+ public:
+  int rank = 0;
+  std::string name;
+  std::string kills;  // the shown score: a whole number, or a time on the hundred-wolves board
+  std::string value = "-";
+  double width = 512, height = 128;
+  double scale = 0.45;
+  bool me = false;
+  int drawIn = 5;
+
+  void OnEndFrame() override;
+  void OnDraw() override {}
+  void OnDrawEnd() override;
+
+ protected:
+  bool Shown() const { return drawIn <= 0; }
+};
+
+class ScoreDisplay : public eng::Instance {
+ public:
+  std::string leaderboard;  // the board shown; "" until ShowLeaderboard sets one
+  std::vector<eng::Ref<ScoreItem>> items;
+  double itemHeight = 42;
+  int maxItemCount = 10;
+  double containerWidth = 380;
+  double paddTop = 110;
+  double bgAlpha = 0.4;
+  double containerTop = 0, containerLeft = 0, containerRight = 0, containerBottom = 0;
+  int itemCount = 10;
+  eng::Ref<Menu> topMenu, bottomMenu;
+  eng::Ref<LoadingAxe> spinner;
+  std::string message;
+  std::string greet;
+  int step = 0;
+
+  void OnCreate() override;
+  void OnFrame() override;
+  void OnDraw() override {}
+  void OnDrawEnd() override;
+  void OnDestroy() override;
+
+  // Places the frame, the rows and the two menu rows after the view and the row count.
+  void Layout();
+  // Destroys the rows and empties the list.
+  void ClearRows();
+  // Puts the loading spinner over the middle of the rows (replacing the one it has).
+  void ShowSpinner();
+  void HideSpinner();
+
+ private:
+  void DrawStartSceneTexts();
+};
+
+// Destroys every open panel, statistics panels included.
+void ScorePanelsClose();
+// The open panel (there is at most one), statistics panels included, or null.
+ScoreDisplay* ScorePanelOpen();
