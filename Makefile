@@ -1,9 +1,11 @@
 # make run: build the release game and start it.  make test: sanitizer build, then every test.
 # make fuzz: the fuzz targets with the sanitizers, each run for FUZZ_SECONDS.
 RELEASE ?= plom
+# ON offers hosting online ball matches (the "Host game" row).
+MULTIPLAYER ?= OFF
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
-CMAKE_FLAGS = -G Ninja -DKELBRANT_RELEASE=$(RELEASE)
+CMAKE_FLAGS = -G Ninja -DKELBRANT_RELEASE=$(RELEASE) -DKELBRANT_MULTIPLAYER=$(MULTIPLAYER)
 
 .PHONY: deps build run test bench fuzz clean
 
@@ -12,7 +14,7 @@ deps:
 
 build: deps
 	cmake -S . -B build/release-$(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DKELBRANT_TESTS=OFF -DKELBRANT_BENCH=OFF
-	cmake --build build/release-$(RELEASE) -j $(JOBS) --target kelbrant
+	cmake --build build/release-$(RELEASE) -j $(JOBS) --target kelbrant steam_broker
 
 run: build
 	./build/release-$(RELEASE)/src/kelbrant

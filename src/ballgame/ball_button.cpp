@@ -1,6 +1,7 @@
 #include "ballgame/ball_button.h"
 
 #include "ballgame/ball.h"
+#include "ballgame/ball_client.h"
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_mode.h"
 #include "core/audio/sound.h"
@@ -37,12 +38,17 @@ void BallButton::TouchBall(Ball& ball) {
     Log("DUMMY BALL CLICK");
     return;
   }
-  eng::Create<Pow>(x, y);
-  PlaySoundAtGain(sfx::kCrack, 0.1);
-  on = true;
-  frame = 1;
-  timer[kTimerOut] = kLitFrames;
+  BallButtonLight(*this);
+  MpEventButtonClicked(ID);
   BallButtonClicked(*this);
+}
+
+void BallButtonLight(BallButton& button) {
+  eng::Create<Pow>(button.x, button.y);
+  PlaySoundAtGain(sfx::kCrack, 0.1);
+  button.on = true;
+  button.frame = 1;
+  button.timer[BallButton::kTimerOut] = BallButton::kLitFrames;
 }
 
 void BallButtonClicked(BallButton& button) {

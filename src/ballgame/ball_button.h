@@ -24,5 +24,7 @@ class BallButton : public eng::Instance, public HashedState {
   void TouchBall(Ball& ball);
 };
 
+// The burst, the crack and 120 lit frames, whoever lit it.
+void BallButtonLight(BallButton& button);
 // The button has just been lit: a point, or a wolf, by the match's button setting.
 void BallButtonClicked(BallButton& button);

@@ -1,6 +1,7 @@
 #include "ballgame/ball_match.h"
 
 #include "ballgame/ball.h"
+#include "ballgame/ball_client.h"
 #include "ballgame/ball_menus.h"
 #include "ballgame/ball_mode.h"
 #include "ballgame/ball_score.h"
@@ -25,6 +26,8 @@ void DropHeldItems() {
   eng::ForEach<Player>([](Player& pig) { DropProjectile(pig, false); });
 }
 
+void LogScores(const BallMode& mode) { Log("BALL SCORES: " + std::to_string(mode.p1score) + " " + std::to_string(mode.p2score)); }
+
 // One point to `slot`; false once the match is over.
 bool ScoreTo(BallMode& mode, int slot) {
   if (mode.gameOver || (slot != 0 && slot != 1)) return false;
@@ -34,6 +37,8 @@ bool ScoreTo(BallMode& mode, int slot) {
   if (panel) (slot == 0 ? panel->p1bump : panel->p2bump) = BallScore::kBump;
   // Reaching the maximum wins, as a received score is read: a lowered maximum cannot be passed.
   const bool won = score >= mode.maxScore;
+  LogScores(mode);
+  MpEventPointScored();
   if (won) {
     BallGameOver(slot == 0 ? -1 : 1);
   } else {
@@ -79,6 +84,7 @@ void BallScoreSet(const Player* pig, int score) {
   BallMode* mode = TheBallMode();
   if (!mode || !pig || (pig->ID != 0 && pig->ID != 1)) return;
   (pig->ID == 0 ? mode->p1score : mode->p2score) = score;
+  LogScores(*mode);
   if (score >= mode->maxScore) {
     BallGameOver(pig->ID == 0 ? -1 : 1);
   } else {
@@ -124,6 +130,7 @@ void BallGameOver(int winner) {
   BallMode* mode = TheBallMode();
   if (!mode || mode->gameOver) return;
   mode->gameOver = true;
+  Log("BALL WINNER: " + std::to_string(winner));
   if (BallScore* panel = eng::First<BallScore>()) {
     panel->star = true;
     panel->starScale = 2;

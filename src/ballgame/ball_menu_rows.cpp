@@ -1,6 +1,7 @@
 // The table of the ball game's settings and player-setup screens.
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_menus.h"
+#include "ballgame/steam_network.h"
 #include "core/input/player_controls.h"
 #include "frontend/ads.h"
 #include "frontend/menu_rows.h"
@@ -24,6 +25,7 @@ const MenuRows& BallMenuRows() {
              ZuvoEvent("wolfieBallStart");
              StartWolfieBall();
            }},
+          {"createserver", [](const MenuAction&) { SteamCreateLobby(); }},
           {"playerSetup", [](const MenuAction& a) { MenuSwitchTo(a.screen, MenuKind::PlayerSetupMenu); }},
           {"p1controls", [](const MenuAction& a) { Controls(a, 0); }},
           {"p2controls", [](const MenuAction& a) { Controls(a, 1); }},

@@ -77,6 +77,7 @@ void BallModeMenu::OnCreate() {
   const Config* config = ConfigInstance();
   if (config && config->level == kLevelPirateShip) LevelSet(kLevelForest);
   MenuItemAdd(*this, "start", "Start", 1).active = true;
+  if (config && config->multiplayer) MenuItemAdd(*this, "createserver", "Host game", 0.7);
   MenuItemAdd(*this, "playerSetup", "Player Setup", kRowScale);
   const BallMode* mode = TheBallMode();
   for (const BallSettingRow& setting : BallSettingRows()) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ballgame/ball_client.h"
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_mode.h"
 #include "core/helpers/sprite_lookup.h"
@@ -27,7 +28,9 @@ void BallScore::OnCreate() { depth = -900; }
 void BallScore::OnKeyPress(int key) {
   if (key != eng::key::Enter) return;
   const BallMode* mode = TheBallMode();
-  if (mode && mode->gameOver && mode->isServer) BallRestart();
+  if (!mode || !mode->gameOver || !mode->isServer) return;
+  BallRestart();
+  MpVolleyballRestart();
 }
 
 void BallScore::OnDraw() {

@@ -1,6 +1,7 @@
 #include "flow/game_flow.h"
 
 #include "ballgame/ball_mode.h"
+#include "ballgame/steam_network.h"
 #include "combat/pig/player.h"
 #include "core/debug/debug_log.h"
 #include "core/effects/effects.h"
@@ -84,6 +85,7 @@ void GameStart(const std::string& mode) {
   } else if (mode == kModeWolfball) {
     config->game = kGameWolfball;
     eng::Create<BallMode>(0, 0);
+    if (config->type == kTypeJoined) SteamJoinerControl();
   }
 }
 

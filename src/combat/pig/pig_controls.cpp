@@ -30,7 +30,8 @@ void ReadActions(Player& pig) {
     down.Set(action::Left, pig.leftPressed);
     down.Set(action::Right, pig.rightPressed);
     down.Set(action::Down, pig.downPressed);
-    pig.mpInput = down;
+    // A remote pig's received presses count once.
+    pig.mpInput = pig.controllable ? down : PerAction<bool>{};
   }
   if (config && ((config->mobile && !config->browser) || config->mweb)) SwipeCheck(pig);
 }

@@ -96,7 +96,8 @@ void Player::HashState(StateHasher& h) const {
                  skinLoaded, skinPreview, leftPressed, rightPressed, upPressed, downPressed}) {
     h.Value(v);
   }
-  for (int v : {dir, gamepadIndex, ID, MID, scheme, step, flashDur, flipStep, flipStepStart, rotDir, shake,
+  h.Value(MID);
+  for (int v : {dir, gamepadIndex, ID, scheme, step, flashDur, flipStep, flipStepStart, rotDir, shake,
                 strikeDir, turnsInRow, lastStrike, lastStrikeStep, lastSoundStep, stanceReset, actIn, activeTouch,
                 lastImageIndex, tauntTimes}) {
     h.Value(v);

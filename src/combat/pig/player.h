@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "combat/pig/character.h"
@@ -28,7 +29,7 @@ class Player : public Character, public PlayerInput, public PigLink, public Shad
   Player() { depth = -10; }
 
   // Identity and control (the player number, scheme and input memory are PlayerInput's).
-  int MID = 0;
+  std::uint64_t MID = 0;  // the Steam id of who plays it from another machine, 0 none
   std::string name;
   int step = 0;  // own frame counter
 

@@ -120,7 +120,8 @@ void KeepHeldItem(Player& pig) {
 void Player::OnFrame() {
   ++step;
   if (dead) angle = reach(angle, 0, pig::kDeadTiltEase);
-  if (step >= pig::kInputFromStep && !dead && controllable) {
+  // A pig played from another machine acts as a local one does, on the presses it was sent.
+  if (step >= pig::kInputFromStep && !dead && (controllable || MID != 0)) {
     PlayerProcessInputs(*this);
     if (flip) RunFlip(*this);
     const int p = Pose();

@@ -33,6 +33,7 @@ void ConfigFinalize(Config& config) {
     config.desktop = true;
     config.web = false;
     config.reviveEnabled = false;
+    InstallSteamStandIn();
   }
   if (ReleaseOf(config, kReleaseMervontis)) {
     config.showTips = config.multiplayer = config.showGreeting = config.useExitRoom = false;

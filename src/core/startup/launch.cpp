@@ -16,7 +16,7 @@ std::uint64_t EntropySeed() {
   return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
 }
 
-GameLaunch::GameLaunch(const eng::StepMark& mark) {
+GameLaunch::GameLaunch(const eng::StepMark& mark, std::unique_ptr<eng::InputSource> input) {
   auto step = [&mark](std::string_view name) {
     if (mark) mark(name);
   };
@@ -30,7 +30,7 @@ GameLaunch::GameLaunch(const eng::StepMark& mark) {
   auto audio = std::make_unique<eng::SdlAudio>(assets_.sounds, *clock);
   step("synthesis");
   backend_ = std::make_unique<eng::SdlBackend>(assets_.sprites, eng::WindowOptions{}, std::move(rendering),
-                                               std::move(audio), std::make_unique<eng::SdlInput>(),
+                                               std::move(audio), input ? std::move(input) : std::make_unique<eng::SdlInput>(),
                                                std::move(clock), std::make_unique<eng::SdlSystem>(), mark);
   if (!backend_->Ok()) {
     eng::LogWrite("kelbrant: no window could be opened");

@@ -14,7 +14,8 @@ std::uint64_t EntropySeed();
 
 class GameLaunch {
  public:
-  explicit GameLaunch(const eng::StepMark& mark = nullptr);
+  // `input` replaces the player's devices (a test program plays a script through it).
+  explicit GameLaunch(const eng::StepMark& mark = nullptr, std::unique_ptr<eng::InputSource> input = nullptr);
 
   bool Ok() const { return world_ != nullptr; }  // false: no window or no first scene, logged
   eng::World& world() { return *world_; }
