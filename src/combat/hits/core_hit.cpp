@@ -9,7 +9,9 @@
 #include "combat/pig/combo.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/poses.h"
+#include "combat/rig/acts.h"
 #include "combat/rig/rig_weapon.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/body_core.h"
 #include "core/audio/sound.h"
 #include "core/effects/blood_decals.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kNoBiteAfterHit = 10;
 constexpr int kWigHat = 9;
 constexpr int kStandHitFrames = 20, kStandStunFrames = 5;
+constexpr double kUnhookedByItemFling = 1.3;
 
 double Whole(int n) { return static_cast<double>(eng::IRandom(n)); }
 
@@ -178,6 +181,11 @@ void StrikeLiving(BodyCore& body, const Blow& blow, int side, bool headHit) {
     AddBloodDecal(blow.x + 24 * side + Whole(48), global.ground - 24 + Whole(24));
     AddBloodDecal(blow.x + 32 * side + Whole(64), global.ground - 24 + Whole(24));
   }
+  bool unhooked = false;
+  if (damage > 0 && body.hookedToVehicle) {
+    UnhookFromVehicle(body);
+    unhooked = true;
+  }
   if (damage > 0) stun = Damage(body, blow, damage, stun);
   body.canStrike = false;
   body.timer[EnemyWolf::kTimerBiteReady] = kNoBiteAfterHit;
@@ -187,6 +195,11 @@ void StrikeLiving(BodyCore& body, const Blow& blow, int side, bool headHit) {
     if (!body.dead) Kill(body, blow, side);
   }
   stun = Fling(body, RowFor(blow.code), side);
+  // A thrown item that knocks a rider off flings it further.
+  if (unhooked && blow.code == strike::kFlyingItem) {
+    body.act = act::kIdle;
+    body.kbSpeed *= kUnhookedByItemFling;
+  }
   if (body.vSpeed < 0) body.y += body.vSpeed;
   body.stunTime = static_cast<int>(std::ceil(stun * body.kbMod - eng::kEpsilon));
   body.hSpeed = body.kbSpeed;

@@ -82,7 +82,7 @@ void ProjectileBomb::TouchVehicle(Vehicle& vehicle) {
   // Only a vehicle with a rider has one to blow off.
   if (EnemyWolf* rider = vehicle.owner.get()) {
     UnhookFromVehicle(*rider);
-    RigKnockback(*rider, kRiderBlownAcross, kRiderBlownUp);
+    RigKnockback(*rider, SideAwayFromPig(*rider) * kRiderBlownAcross, kRiderBlownUp);
   }
   vehicle.Destroy();
   destroyed = true;

@@ -41,6 +41,7 @@ class RigBody {
   int attackCount = 0;             // kicks or charges made
   bool hasWeapon = false;          // took a weapon into the front hand
   double hangle = 0;               // the head's drawing angle, worked out by the drawing
+  eng::SpriteId weaponID = eng::kNoSprite;  // the weapon picture its kind takes
 
   // The fighter instance itself: position, tilt (its angle), facing, speeds and colour.
   virtual Character& Fighter() = 0;
@@ -55,6 +56,12 @@ class RigBody {
   virtual bool PlayerDriven() const { return false; }
   // An item stuck in the body, drawn with the head at its place.
   virtual void DrawStuckItem(double /*headX*/, double /*headY*/) const {}
+  // Drawn this much lower, all but the legs (the rig pig's idle bob).
+  virtual double DrawnLift() const { return 0; }
+  // The vehicle it rides, drawn behind the body or in front of it (before the front hand).
+  virtual void DrawRiddenVehicle(bool /*inFront*/) const {}
+  // Its vehicle draws what shows of it (the barrel: the head and hat); the body draws nothing.
+  virtual bool DrawnByVehicle() const { return false; }
 
   void HashRig(StateHasher& h) const;
 };

@@ -19,14 +19,20 @@ Sheets RigSheets() {
           SpriteIfAny("sprite_shirts"), SpriteIfAny("sprite_hats"),        SpriteIfAny("sprite_face_features")};
 }
 
-void Piece(eng::SpriteId sheet, int frame, double x, double y, double angle, const RigBody& body, eng::Color colour) {
+void Piece(eng::SpriteId sheet, int frame, double x, double y, double angle, const RigBody& body, eng::Color colour,
+           double lift) {
   if (sheet == eng::kNoSprite || frame < 0) return;
-  eng::DrawSpriteAt(sheet, frame, eng::Affine2::Joint(x, y, angle, body.width, body.height), colour, 1);
+  eng::DrawSpriteAt(sheet, frame, eng::Affine2::Joint(x, y + lift, angle, body.width, body.height), colour, 1);
 }
 
-void DrawLimb(const BodyLegs& pair, int k, const RigBody& body, eng::Color colour) {
+// Every piece but the legs takes the body's lift.
+void Piece(eng::SpriteId sheet, int frame, double x, double y, double angle, const RigBody& body, eng::Color colour) {
+  Piece(sheet, frame, x, y, angle, body, colour, body.DrawnLift());
+}
+
+void DrawLimb(const BodyLegs& pair, int k, const RigBody& body, eng::Color colour, double lift) {
   const Limb& l = pair.Of(k);
-  Piece(pair.sprite, static_cast<int>(pair.frame), l.x, pair.y, l.realAngle, body, colour);
+  Piece(pair.sprite, static_cast<int>(pair.frame), l.x, pair.y, l.realAngle, body, colour, lift);
 }
 
 void Weapon(const eng::Ref<RigWeapon>& held, const RigBody& body) {
@@ -60,13 +66,15 @@ void RigDrawBody(RigBody& body) {
   const BodyLegs* legs = body.rig.legs.get();
   const BodyHands* hands = body.rig.hands.get();
   const BodyTail* tail = body.rig.tail.get();
+  body.DrawRiddenVehicle(false);
+  if (body.DrawnByVehicle()) return;
   const Sheets sheets = RigSheets();
   const eng::Color colour = core.blend;
   if (head) body.hangle = core.xscale == 1 ? head->angle : -head->angle;
   const bool headShown = head && !body.Beheaded();
-  if (legs) DrawLimb(*legs, 1, body, colour);
+  if (legs) DrawLimb(*legs, 1, body, colour, 0);
   if (hands) {
-    DrawLimb(*hands, 1, body, colour);
+    DrawLimb(*hands, 1, body, colour, body.DrawnLift());
     Weapon(hands->weapon1, body);
   }
   if (tail) Piece(sheets.tail, 0, tail->x, tail->y, tail->angle, body, colour);
@@ -77,9 +85,10 @@ void RigDrawBody(RigBody& body) {
   Piece(sheets.shirts, body.shirt, core.x, core.y, core.angle, body, colour);
   if (headShown && body.headDepth == -1) RigDrawHead(body);
   if (headShown) RigDrawHat(body);
-  if (legs) DrawLimb(*legs, 2, body, colour);
+  if (legs) DrawLimb(*legs, 2, body, colour, 0);
+  body.DrawRiddenVehicle(true);
   if (hands) {
     Weapon(hands->weapon2, body);
-    DrawLimb(*hands, 2, body, colour);
+    DrawLimb(*hands, 2, body, colour, body.DrawnLift());
   }
 }

@@ -3,6 +3,10 @@
 #include "combat/hits/weapon_knockback.h"
 #include "combat/pig/pig_controls.h"
 #include "combat/pig/player.h"
+#include "combat/rig/acts.h"
+#include "combat/rig/body_parts.h"
+#include "combat/rig/rig_body.h"
+#include "combat/rig/rig_draw.h"
 #include "combat/vehicles/vehicle_kinds.h"
 #include "combat/wolves/enemy_strike.h"
 #include "combat/wolves/enemy_wolf.h"
@@ -22,6 +26,12 @@ constexpr int kSplinters = 6;
 constexpr int kSlammedRiderSafe = 10, kSlammedRiderStun = 35, kDeckRiderStun = 30;
 constexpr double kSlamAcross = 7, kSlamUp = -9, kSlamSpin = 6, kDeckKnockUp = -5;
 constexpr double kBounceJump = 8;
+constexpr double kHeadAbove = 48;  // the head shows at the barrel's open end
+
+RigBody* RiderBody(const VehicleBarrel& barrel) {
+  EnemyWolf* rider = barrel.owner.get();
+  return rider ? RigBodyOf(eng::Ref<eng::Instance>(*rider)) : nullptr;
+}
 
 void KeepHitbox(VehicleBarrel& barrel) {
   VehicleKeepHitbox(barrel, barrel.x + kHitboxAhead * barrel.dir, barrel.y);
@@ -106,6 +116,7 @@ void VehicleBarrel::OnCreate() {
 void VehicleBarrel::OnFrame() {
   if (EnemyWolf* rider = owner.get()) {
     drawsChar = true;
+    if (RigBody* body = RiderBody(*this)) body->act = act::kVehicle;
     rider->x = x;
     rider->y = y;
     KeepHitbox(*this);
@@ -120,7 +131,19 @@ void VehicleBarrel::OnFrame() {
   xscale = dir;
 }
 
-void VehicleBarrel::OnDraw() { DrawSelf(); }
+void VehicleBarrel::OnDraw() {
+  DrawSelf();
+  RigBody* body = RiderBody(*this);
+  if (!body || !drawsChar) return;
+  // The head turns with the barrel as it rolls.
+  body->hangle = angle;
+  if (BodyHead* head = body->rig.head.get()) {
+    head->x = x + eng::LengthDirX(kHeadAbove, angle + 90);
+    head->y = y + eng::LengthDirY(kHeadAbove, angle + 90);
+  }
+  RigDrawHead(*body);
+  RigDrawHat(*body);
+}
 
 void VehicleBarrel::OnDestroy() {
   Vehicle::OnDestroy();

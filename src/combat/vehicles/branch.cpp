@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/pig/kills.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/audio/sound.h"
 #include "core/effects/emitters.h"
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr int kBloodCount = 18;
+constexpr int kDeadFace = 4;
 constexpr double kBloodFrom = -30, kBloodRange = 75;
 constexpr double kFallPull = 0.3, kFallTurnMax = 8;
 constexpr double kHeadReach = 96, kHungAcross = 108, kHungUp = 18, kBreakAt = 48;
@@ -47,6 +49,14 @@ void Branch::Skewer(EnemyWolf& wolf) {
   }
   Achieve("a_wolf_skewer");
   PlaySoundAtGain(sfx::kCrack, 0.1);
+  if (auto* body = dynamic_cast<BodyCore*>(&wolf)) {
+    body->dead = true;
+    body->beheaded = true;
+    skewered = SpriteIfAny("rig_head");
+    skeweredFrame = kDeadFace;
+    skeweredHead = true;
+    return;
+  }
   skewered = SpriteIfAny("skewered_wolf");
   skeweredFrame = 0;
   wolf.Destroy();

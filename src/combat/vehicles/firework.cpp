@@ -8,6 +8,7 @@
 #include "combat/pig/combo.h"
 #include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
+#include "combat/rig/body_parts.h"
 #include "combat/wolves/firework_buddy.h"
 #include "core/audio/sound.h"
 #include "core/effects/emitters.h"
@@ -106,6 +107,7 @@ std::optional<double> RocketWhooshGain(double distance) {
 
 void Firework::DeclareCollisions(eng::CollisionTable& collide) {
   collide.With<&RocketHitsWolf>();
+  collide.With<&RocketHitsHead>();
   collide.With<&RocketHitsPig>();
 }
 
@@ -188,6 +190,15 @@ void RocketHitsPig(Firework& rocket, Player& pig) {
   pig.knockBack = true;
   PlayerTakesHit(pig, rocket);
   Explode(rocket, rocket.x, 8, false);
+}
+
+void RocketHitsHead(Firework& rocket, BodyHead& head) {
+  auto* body = dynamic_cast<EnemyWolf*>(head.core.get());
+  if (rocket.destruct || !body || body->Destroyed()) return;
+  if (!body->kb && !rocket.hadCollision) return;
+  rocket.dir = DirFromAngle(rocket.direction);
+  EnemyTakesHit(*body, BlowFrom(rocket));
+  RocketWolfDestroy(rocket, head);
 }
 
 void RocketHitsWolf(Firework& rocket, EnemyWolf& wolf) {

@@ -4,6 +4,7 @@
 #include "combat/pig/attack.h"
 #include "engine/game_api.h"
 
+class BodyHead;
 class EnemyWolf;
 class FireworkBuddy;
 class Player;
@@ -41,5 +42,7 @@ void RocketWolfDestroy(Firework& rocket, const eng::Instance& at);
 void RocketHitsPig(Firework& rocket, Player& pig);
 // A rocket touching a wolf that is not its rider.
 void RocketHitsWolf(Firework& rocket, EnemyWolf& wolf);
+// A rocket touching a rig wolf's head, when the wolf flies from a blow or the rocket spins.
+void RocketHitsHead(Firework& rocket, BodyHead& head);
 // The whoosh's gain for a pig this far away, or none at 512 px or more.
 std::optional<double> RocketWhooshGain(double distance);

@@ -1,6 +1,9 @@
 #include "combat/vehicles/lamp_post.h"
 
 #include "combat/pig/kills.h"
+#include "combat/rig/body_parts.h"
+#include "combat/rig/rig_body.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "core/audio/sound.h"
 #include "core/effects/emitters.h"
@@ -19,6 +22,7 @@ constexpr double kDeathHop = -4, kDeathSpin = 5;
 constexpr int kShakeWhileHolding = 10;
 constexpr double kSparkSpread = 16;
 constexpr int kSparks = 2;
+constexpr int kDeadFace = 4;
 
 void Electrocuted(LampPost& post, EnemyWolf& wolf) {
   AddKill();
@@ -29,6 +33,9 @@ void Electrocuted(LampPost& post, EnemyWolf& wolf) {
   wolf.kb = true;
   wolf.kbAngle = kDeathSpin * wolf.dir;
   wolf.dead = true;
+  if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(wolf))) {
+    if (BodyHead* head = body->rig.head.get()) head->frame = kDeadFace;
+  }
   UnhookFromVehicle(wolf);
   post.hookedTimer = 0;
 }
@@ -51,7 +58,9 @@ void LampPost::OnCreate() {
   basey = y;
 }
 
-void LampPostCatches(LampPost& post, EnemyWolf& wolf) {
+void LampPost::DeclareCollisions(eng::CollisionTable& collide) { collide.With<&LampPostCatches>(); }
+
+void LampPostCatches(LampPost& post, BodyCore& wolf) {
   if (FamilySafe() || post.Ridden() || !wolf.kb || wolf.dead) return;
   PlaySoundAtGain(sfx::kLampCatch, 0.1);
   HookToVehicle(wolf, post);

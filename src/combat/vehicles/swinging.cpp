@@ -1,6 +1,7 @@
 #include "combat/vehicles/swinging.h"
 
 #include "combat/pig/player.h"
+#include "combat/rig/acts.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/limbs.h"
 #include "combat/rig/rig_body.h"
@@ -17,7 +18,24 @@ namespace {
 constexpr double kMobileSwingMax = 0.8;
 constexpr double kRiderReach = 70, kRiderLean = 15;
 constexpr double kReversalSpeed = 0.5;
-constexpr double kHandsOnRope = -20, kHandsUpSpeed = 90;
+constexpr double kHandsOnRope = -20, kHandsUpSpeed = 90, kHandsHoldSpeed = 0.5;
+
+BodyHands* RiderHands(EnemyWolf& rider) {
+  const RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(rider));
+  return body ? body->rig.hands.get() : nullptr;
+}
+
+// Every frame on the swing: it waits, hands held up to the rope.
+void HoldOn(EnemyWolf& rider) {
+  RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(rider));
+  BodyHands* hands = RiderHands(rider);
+  if (!body || !hands) return;
+  body->act = act::kVehicle;
+  hands->cycle = false;
+  hands->target = true;
+  hands->mid = handmove::kHold;
+  for (int limb : {1, 2}) MoveHandToAngle(*hands, limb, kHandsOnRope, kHandsHoldSpeed, 0);
+}
 
 bool OnMobile() {
   const Config* config = ConfigInstance();
@@ -32,8 +50,7 @@ bool PigAlive() {
 
 void SwingTakesRider(VehiclePirateSwing& swing, EnemyWolf& rider) {
   HookToVehicle(rider, swing);
-  const RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(rider));
-  BodyHands* hands = body ? body->rig.hands.get() : nullptr;
+  BodyHands* hands = RiderHands(rider);
   if (!hands) return;
   for (int limb : {1, 2}) MoveHandToAngle(*hands, limb, kHandsOnRope, kHandsUpSpeed, 0);
 }
@@ -41,6 +58,15 @@ void SwingTakesRider(VehiclePirateSwing& swing, EnemyWolf& rider) {
 bool SwingBetween(double swingAngle, double low, double high) {
   const double a = NormalizedAngle(swingAngle);
   return a > low && a < high;
+}
+
+void SwingingVehicle::DeclareCollisions(eng::CollisionTable& collide) {
+  collide.With<&SwingingVehicle::TouchHead>();
+}
+
+void SwingingVehicle::TouchHead(BodyHead& head) {
+  if (!passedPlayer) return;
+  if (auto* body = dynamic_cast<EnemyWolf*>(head.core.get())) VehicleHitsAnotherEnemy(*body, *this);
 }
 
 void SwingingVehicle::OnCreate() {
@@ -152,7 +178,8 @@ void VehiclePirateSwing::OnCreate() {
 
 void VehiclePirateSwing::OnFrame() {
   if (!active) return;
-  if (Ridden()) {
+  if (EnemyWolf* rider = owner.get()) {
+    HoldOn(*rider);
     if (dir == -1 && SwingBetween(swingAngle, 180, 190)) {
       dir = 1;
       swingSpd = kReversalSpeed;

@@ -1,6 +1,8 @@
 #pragma once
 #include "combat/vehicles/vehicle.h"
 
+class BodyHead;
+
 // A vehicle on a long chain or rope from an anchor above the room. It advances in its drawing
 // pass (already in its creation frame) and acts from the next frame on. `swingAngle` is its
 // place on the circle: degrees counter-clockwise with y growing down, 270 straight below.
@@ -14,9 +16,11 @@ class SwingingVehicle : public Vehicle {
   bool active = false;        // false in the creation frame
   double spawnx = 0;
 
+  static void DeclareCollisions(eng::CollisionTable& collide);
   void OnCreate() override;
   void OnTimer(int index) override;
   void HashState(StateHasher& h) const override;
+  void TouchHead(BodyHead& head);
 
  protected:
   double chainSpacing = 335;  // px between the two chain pieces drawn

@@ -13,6 +13,7 @@
 #include "combat/rig/acts.h"
 #include "combat/rig/poses.h"
 #include "combat/rig/rig_body.h"
+#include "combat/rig/rig_weapon.h"
 #include "combat/vehicles/vehicle_kinds.h"
 #include "combat/wolves/enemy_strike.h"
 #include "combat/wolves/enemy_wolf.h"
@@ -161,7 +162,7 @@ void UnhookFromVehicle(Enemy& rider) {
       if (eng::IsA<VehicleBarrel>(*vehicle)) {
         current->stunTime = kBarrelRiderStun;
         if (const Player* pig = eng::Nearest<Player>(current->x, current->y)) current->dir = pig->x > current->x ? 1 : -1;
-        RigKnockback(*current, kBarrelKnockAcross, kBarrelKnockUp);
+        RigKnockback(*current, -current->dir * kBarrelKnockAcross, kBarrelKnockUp);
       }
       if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(*current))) body->act = act::kIdle;
       current->angle = 0;
@@ -205,9 +206,7 @@ bool VehicleAbsorbsHit(Enemy& enemy, Attack& strike) {
   vehicle.lastHitId = strike.strikeid;
   if (vehicle.passKb) {
     // Away from the pig as seen from the vehicle; the strike keeps its own side.
-    const Player* pig = eng::Nearest<Player>(vehicle.x, vehicle.y);
-    const int away = pig && vehicle.x < pig->x ? -1 : 1;
-    EnemyKnockbackToward(enemy, strike, strike.isVehicle ? strike.dir : away);
+    EnemyKnockbackToward(enemy, strike, strike.isVehicle ? strike.dir : SideAwayFromPig(vehicle));
   }
   if (item && item->throwable) {
     PopThrownCopy(*item);
@@ -228,6 +227,7 @@ void VehicleHitsAnotherEnemy(Enemy& enemy, Vehicle& vehicle) {
   PartCircle(global.ps, enemy.x, box.minY - kSparksAbove, global.starSparks, 4);
   enemy.timer[EnemyWolf::kTimerHitIdClear] = kRiderHitGuard;
   UnhookFromVehicle(enemy);
+  if (RigBody* body = RigBodyOf(eng::Ref<eng::Instance>(enemy))) ClearWeaponHitboxes(*body);
   enemy.kb = enemy.hit = enemy.stun = true;
   enemy.kbSpeed = vehicle.dir * (kKnockedBaseSpeed + static_cast<double>(eng::IRandom(kKnockedSpeedSpread)));
   enemy.kbDir = vehicle.dir;
@@ -276,8 +276,7 @@ void VehicleDraw(const Vehicle& vehicle) {
 }
 
 void ShieldSplode(Vehicle& shield) {
-  const Player* pig = eng::Nearest<Player>(shield.x, shield.y);
-  const int d = pig && shield.x < pig->x ? -1 : 1;
+  const int d = SideAwayFromPig(shield);
   struct Piece {
     double vSpeed, grav, base, spread;
     bool inFront;
@@ -295,6 +294,11 @@ void ShieldSplode(Vehicle& shield) {
     part.hSpeed = d * (piece.base + eng::Random(piece.spread));
     if (piece.inFront) part.depth = -999;
   }
+}
+
+int SideAwayFromPig(const eng::Instance& from) {
+  const Player* pig = eng::Nearest<Player>(from.x, from.y);
+  return pig && from.x < pig->x ? -1 : 1;
 }
 
 void VehicleKeepHitbox(Vehicle& vehicle, double hx, double hy) {

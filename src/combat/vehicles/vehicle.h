@@ -93,6 +93,9 @@ std::optional<int> VehicleCrackFrame(const Vehicle& vehicle);
 // A broken shield's four pieces, thrown away from the pig.
 void ShieldSplode(Vehicle& shield);
 
+// The side away from the nearest pig: -1 left of it, else 1 (also when there is none).
+int SideAwayFromPig(const eng::Instance& from);
+
 // Keeps the vehicle's one hitbox at (hx, hy) while it exists; otherwise counts down and makes
 // a new one there once the count stands at 0.
 void VehicleKeepHitbox(Vehicle& vehicle, double hx, double hy);

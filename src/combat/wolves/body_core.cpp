@@ -5,6 +5,7 @@
 #include "combat/rig/poses.h"
 #include "combat/rig/rig_draw.h"
 #include "combat/rig/rig_weapon.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/enemy_setup.h"
 #include "core/effects/shadows.h"
 #include "core/globals.h"
@@ -75,13 +76,20 @@ void BodyCore::DrawStuckItem(double headX, double headY) const {
                      -dir, stuckYScale, stuckAngleFix + angle, blend, 1);
 }
 
+void BodyCore::DrawRiddenVehicle(bool inFront) const {
+  if (!RigHookedToVehicle(*this)) return;
+  const Vehicle& ridden = *vehicle.get();
+  if (ridden.front == inFront) VehicleDraw(ridden);
+}
+
+bool BodyCore::DrawnByVehicle() const { return RigHookedToVehicle(*this) && vehicle.get()->drawsChar; }
+
 void BodyCore::HashState(StateHasher& h) const {
   EnemyWolf::HashState(h);
   HashRig(h);
   h.Value(routine);
   for (double v : {splatterPos, platformLift}) h.Value(v);
   for (bool v : {onPlatform, abovePlatform, heldByPlatform, firstLand, switchDepth}) h.Value(v);
-  h.Value(weaponID);
   h.Value(starEmissions);
 }
 

@@ -21,7 +21,6 @@ class BodyCore : public EnemyWolf, public RigBody {
   bool abovePlatform = false;   // above the deck's top, within its walkable width
   double platformLift = 0;      // how far the deck raises the ground line
   bool heldByPlatform = false;  // low against the deck's side this frame: its flight stops
-  eng::SpriteId weaponID = eng::kNoSprite;  // the picture its kind takes
   bool firstLand = true;
   bool switchDepth = true;  // a dead body moves to its dead depth
   int starEmissions = 0;    // stun stars shown; every second one turns the other way
@@ -41,6 +40,8 @@ class BodyCore : public EnemyWolf, public RigBody {
   WeaponHitbox& MakeWeaponHitbox(double x, double y) override;
   bool Beheaded() const override { return beheaded; }
   void DrawStuckItem(double headX, double headY) const override;
+  void DrawRiddenVehicle(bool inFront) const override;
+  bool DrawnByVehicle() const override;
 };
 
 // A placeholder enemy that turns into a rig wolf of the default kind where it stands.

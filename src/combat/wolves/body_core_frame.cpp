@@ -5,6 +5,7 @@
 #include "combat/pig/player.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/poses.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/body_core.h"
 #include "combat/wolves/rig_moves.h"
 #include "core/audio/sound.h"
@@ -76,6 +77,20 @@ void Deck(BodyCore& body) {
   }
 }
 
+// A vehicle that drags its rider carries the body this frame, which then has no motion of its
+// own; a vehicle it carries (the shield) is put in front of it. True when carried.
+bool Ride(BodyCore& body) {
+  if (!RigHookedToVehicle(body)) return false;
+  Vehicle& vehicle = *body.vehicle.get();
+  ApplyHook(vehicle, body);
+  if (!vehicle.drag) return false;
+  body.xscale = body.dir;
+  return true;
+}
+
+// A vehicle's weight scales how far a blow carries its rider.
+double RiddenKbMod(const BodyCore& body) { return RigHookedToVehicle(body) ? body.vehicle.get()->kbMod : 1; }
+
 void CoreLand(BodyCore& body) {
   body.y = body.gY;
   if (body.firstLand) {
@@ -88,19 +103,7 @@ void CoreLand(BodyCore& body) {
   }
   if (body.kb) {
     RigWalk(body);
-    LandingDust(body.x, body.gY);
-    if (body.kbWithDamage) {
-      body.kbWithDamage = false;
-      const double w1 = static_cast<double>(eng::IRandom(48)), h1 = static_cast<double>(eng::IRandom(24));
-      AddBloodDecal(body.x - body.dir * w1, body.splatterPos + h1);
-      const double w2 = static_cast<double>(eng::IRandom(48)), h2 = static_cast<double>(eng::IRandom(24));
-      AddBloodDecal(body.x + body.dir * w2, body.splatterPos + h2);
-    }
-    body.hSpeed = 0;
-    body.kb = false;
-    body.knockBack = false;
-    body.angle = -5 * body.dir;
-    SwitchToAct(body, act::kStun, body.stunTime);
+    RigLandFromBlow(body, body.splatterPos);
   }
   body.vSpeed = 0;
 }
@@ -124,7 +127,7 @@ void CoreMove(BodyCore& body) {
   body.shadowPos = body.gY + kShadowBelow;
   body.splatterPos = body.gY + kSplatterBelow;
   if (body.kb) {
-    body.x += body.hSpeed * body.kbMod;
+    body.x += body.hSpeed * body.kbMod * RiddenKbMod(body);
     const bool outward = (body.hSpeed > 0 && (body.heldByPlatform || body.x > width - kWallMargin)) ||
                          (body.hSpeed < 0 && (body.heldByPlatform || body.x < kWallMargin));
     if (outward) {
@@ -183,7 +186,8 @@ void BodyCore::OnFrame() {
   if (ignoreHits > 0) ignoreHits -= 1;
   if (!dead && !kb) Act(*this);
   Deck(*this);
-  if (!dead) CoreMove(*this);
+  const bool carried = Ride(*this);
+  if (!dead && !carried) CoreMove(*this);
   if (dead && !Destroyed()) DeathFall(*this);
   width = dir * size;
   height = size;

@@ -3,8 +3,10 @@
 #include <optional>
 #include <vector>
 
+#include "combat/pig/player_rig.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/rig_weapon.h"
+#include "combat/vehicles/vehicle_kinds.h"
 #include "combat/wolves/body_core.h"
 #include "core/helpers/sprite_lookup.h"
 #include "core/ids.h"
@@ -21,6 +23,13 @@ struct Looks {
 // bonus), or a weapon is made straight into its front hand (owned by it or not), or nothing.
 enum class Arms { None, Take, Make, MakeOwned };
 
+// The vehicle a kind rides from the start, made where it stands.
+using VehicleMaker = Vehicle& (*)(double x, double y);
+template <class Kind>
+Vehicle& Make(double x, double y) {
+  return eng::Create<Kind>(x, y);
+}
+
 struct RigKind {
   const char* id;
   std::optional<double> hp{}, walk{}, run{}, move{}, kbMod{};
@@ -29,13 +38,13 @@ struct RigKind {
   std::vector<const char*> pictures{};
   std::optional<double> hSpeed{}, depth{};
   Looks looks{};
+  VehicleMaker rides = nullptr;
 };
 
 using R = RigRoutine;
 using A = Arms;
 
 const std::vector<RigKind>& Kinds() {
-  // The swat wolf's shield and the skater's board come with the vehicles.
   static const std::vector<RigKind> kinds = {
       {kKindFootballWolf, 1, 3, {}, 3, {}, R::Footballer, A::Take, {"sprite_rig_ball"}, 3, -28, {.pants = 0}},
       {kKindPokeWolf, 1, 2, {}, 2, {}, R::Footballer, A::Take, {"sprite_rig_pokeball"}, 2, -28,
@@ -45,7 +54,7 @@ const std::vector<RigKind>& Kinds() {
       {kKindPoliceWolf, 6, 5, 5, 5, 0.9, {}, A::Take, {"sprite_weapon_baton"}, {}, {},
        {.shirt = 5, .pants = 3, .hat = 7, .hands = 4, .legs = 4}},
       {kKindSwatWolf, 6, 5, 5, 5, 1, {}, A::Take, {"sprite_weapon_baton"}, {}, -26,
-       {.shirt = 5, .pants = 3, .hat = 7, .hands = 4, .legs = 4}},
+       {.shirt = 5, .pants = 3, .hat = 7, .hands = 4, .legs = 4}, Make<VehicleShield>},
       {kKindTophatWolf, 6, 4, {}, {}, 0.9, {}, A::Take, {"sprite_weapon_stick"}, {}, {},
        {.shirt = 6, .pants = 4, .hat = 8, .hands = 5, .legs = 3}},
       {kKindLadyWolf, {}, 5, {}, {}, {}, {}, A::Take, {"sprite_weapon_purse"}, {}, {},
@@ -60,7 +69,8 @@ const std::vector<RigKind>& Kinds() {
        {.shirt = 10, .pants = 7, .hat = 14, .hands = 0, .legs = 0, .headDepth = -1, .dropsHat = false, .hatWiggle = false}},
       {kKindPirateCaptain, {}, 5, {}, {}, 0.9, {}, A::Take, {"sprite_weapon_telescope"}, {}, {},
        {.shirt = -1, .pants = 8, .hat = 13, .hair = 2, .hands = 0, .legs = 6, .headDepth = -1}},
-      {kKindSkaterWolf, {}, 5.5, 8, {}, 1, R::Skater, A::None, {}, {}, -27, {.pants = 0, .hat = 10, .legs = 1, .dropsHat = false}},
+      {kKindSkaterWolf, {}, 5.5, 8, {}, 1, R::Skater, A::None, {}, {}, -27, {.pants = 0, .hat = 10, .legs = 1, .dropsHat = false},
+       Make<VehicleSkateboard>},
       {kKindChainsawWolf, 3, 3, 7, 6, {}, R::Chainsaw, A::MakeOwned, {"sprite_chainsaw"}, {}, {},
        {.shirt = 0, .pants = 0, .hat = 0, .hands = 1, .legs = 1}},
       {kKindWreckingWolf, {}, 5, {}, {}, {}, R::Vimsy, A::None, {}, {}, -26, {.shirt = 8, .pants = 6, .hat = 12, .dropsHat = false}},
@@ -80,11 +90,10 @@ void Keep(T& field, const std::optional<U>& value) {
   if (value) field = static_cast<T>(*value);
 }
 
-void Dress(BodyCore& body, const Looks& looks) {
+void Dress(RigBody& body, const Looks& looks) {
   Keep(body.shirt, looks.shirt);
   Keep(body.pants, looks.pants);
   Keep(body.headDepth, looks.headDepth);
-  Keep(body.dropsHat, looks.dropsHat);
   if (BodyHead* head = body.rig.head.get()) {
     Keep(head->hat, looks.hat);
     Keep(head->hair, looks.hair);
@@ -94,7 +103,7 @@ void Dress(BodyCore& body, const Looks& looks) {
   if (BodyLegs* legs = body.rig.legs.get()) Keep(legs->frame, looks.legs);
 }
 
-void Arm(BodyCore& body, const RigKind& kind) {
+void Arm(RigBody& body, const RigKind& kind) {
   if (kind.pictures.empty()) return;
   const char* picture = kind.pictures.size() == 1 ? kind.pictures[0] : eng::Choose({kind.pictures[0], kind.pictures[1]});
   switch (kind.arms) {
@@ -111,34 +120,51 @@ void Arm(BodyCore& body, const RigKind& kind) {
   }
 }
 
-void SetUpRigKind(BodyCore& body) {
-  if (body.ID == kKindAxeThrower) {
-    body.depth -= 30;
-    return;
-  }
-  const RigKind* kind = KindOf(body.ID);
+// What the kind's row gives any jointed body; null for a word without a row, which gets the
+// default pair of axes.
+const RigKind* SetUpBody(RigBody& body, const std::string& id) {
+  const RigKind* kind = KindOf(id);
   if (!kind) {
     const eng::SpriteId axe = SpriteIfAny("sprite_axe_rig");
     RigMakeWeapon(body, 1, axe, false);
     RigMakeWeapon(body, 2, axe, false);
     if (BodyHands* hands = body.rig.hands.get()) hands->frame = 0;
-    return;
+    return nullptr;
   }
-  Keep(body.hp, kind->hp);
+  Character& fighter = body.Fighter();
+  Keep(fighter.hp, kind->hp);
   Keep(body.walkSpeed, kind->walk);
   Keep(body.runSpeed, kind->run);
   Keep(body.moveSpeed, kind->move);
   Keep(body.kbMod, kind->kbMod);
-  Keep(body.routine, kind->routine);
-  Keep(body.hSpeed, kind->hSpeed);
-  Keep(body.depth, kind->depth);
+  Keep(fighter.hSpeed, kind->hSpeed);
+  Keep(fighter.depth, kind->depth);
   Dress(body, kind->looks);
-  Arm(body, *kind);
+  return kind;
+}
+
+// The kind's weapon, taken with the speed bonus.
+void ArmBody(RigBody& body, const RigKind& kind) {
+  Arm(body, kind);
   if (body.weaponID == eng::kNoSprite) return;
   RigTakeWeapon(body, body.weaponID);
   const double bonus = eng::Choose({0.1, -0.1, 0.2, 0.3});
   body.walkSpeed += bonus;
   body.moveSpeed += bonus;
+}
+
+void SetUpRigKind(BodyCore& body) {
+  if (body.ID == kKindAxeThrower) {
+    body.depth -= 30;
+    return;
+  }
+  const RigKind* kind = SetUpBody(body, body.ID);
+  if (!kind) return;
+  Keep(body.routine, kind->routine);
+  Keep(body.dropsHat, kind->looks.dropsHat);
+  // A second set-up keeps the vehicle it already rides.
+  if (kind->rides && !RigHookedToVehicle(body)) HookToVehicle(body, kind->rides(body.x, body.y));
+  ArmBody(body, *kind);
 }
 
 void SetUpSpriteKind(EnemyWolf& wolf) {
@@ -154,6 +180,11 @@ void SetUpSpriteKind(EnemyWolf& wolf) {
 }
 
 }  // namespace
+
+void RigPigSetup(PlayerRig& pig) {
+  pig.setup = true;
+  if (const RigKind* kind = SetUpBody(pig, pig.kindId)) ArmBody(pig, *kind);
+}
 
 bool EnemySetup(Enemy& enemy) {
   if (!enemy.needsSetup) return false;

@@ -8,6 +8,7 @@
 #include "combat/rig/limbs.h"
 #include "combat/rig/poses.h"
 #include "combat/rig/rig_weapon.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/body_core.h"
 #include "core/effects/pow.h"
 #include "core/helpers/helpers_caller.h"
@@ -44,6 +45,12 @@ void ReadyStrike(BodyCore& body) {
   SwitchToAct(body, act::kAttack);
 }
 
+// A body carrying its vehicle (the shield) walks at the vehicle's pace.
+double WalkingSpeed(const BodyCore& body) {
+  const Vehicle* carried = RigHookedToVehicle(body) ? body.vehicle.get() : nullptr;
+  return carried && !carried->drag ? carried->hSpeed : body.walkSpeed;
+}
+
 // The walk toward a pig, stopping in reach to ready a strike.
 void WalkUp(BodyCore& body, const Player& pig) {
   Face(body, pig.x);
@@ -51,7 +58,7 @@ void WalkUp(BodyCore& body, const Player& pig) {
     SwitchToAct(body, act::kReady);
     body.hSpeed = 0;
   } else {
-    body.hSpeed = body.walkSpeed;
+    body.hSpeed = WalkingSpeed(body);
   }
 }
 
@@ -90,7 +97,14 @@ void WalkAndStrike(BodyCore& body, const Player* pig) {
 
 }  // namespace
 
-void GrannyWolfMove(BodyCore& body) { WalkAndStrike(body, body.pig.get()); }
+void GrannyWolfMove(BodyCore& body) {
+  // Carried by a barrel or a swing: it waits to be let go.
+  if (body.act == act::kVehicle) {
+    if (!RigHookedToVehicle(body)) SwitchToAct(body, act::kThink);
+    return;
+  }
+  WalkAndStrike(body, body.pig.get());
+}
 
 void VimsyMove(BodyCore& body) {
   if (body.act == act::kThink && !RigHasWeapon(body)) RigTakeWeapon(body, SpriteIfAny("sprite_weapon_hammer"));
@@ -98,6 +112,8 @@ void VimsyMove(BodyCore& body) {
 }
 
 void SkaterMove(BodyCore& body) {
+  // The board carries it.
+  if (body.act == act::kMove && RigHookedToVehicle(body)) return;
   if (body.act == act::kMove && !FrontWeapon(body)) {
     RigTakeWeapon(body, SpriteIfAny("sprite_skater_hat"));
     if (BodyHead* head = body.rig.head.get()) head->hat = -1;

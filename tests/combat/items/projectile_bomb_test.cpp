@@ -124,9 +124,14 @@ TEST_F(Bombs, AThrownItemOnACarriedBombBlowsUpTheParrotAndTheBombTwice) {
 }
 
 TEST_F(Bombs, AThrownBombBlowsTheRiderOffAVehicleAndAnEmptyOneAway) {
-  for (const bool ridden : {true, false}) {
-    SCOPED_TRACE(ridden ? "ridden" : "empty");
-    VehicleShield& shield = eng::Create<VehicleShield>(Pig().x + 300, global.groundPos + 48);
+  const struct {
+    bool ridden;
+    int side;  // where the vehicle stands from the pig
+  } cases[] = {{true, 1}, {true, -1}, {false, 1}};
+  for (const auto& c : cases) {
+    const bool ridden = c.ridden;
+    SCOPED_TRACE(testing::Message() << (ridden ? "ridden" : "empty") << " on side " << c.side);
+    VehicleShield& shield = eng::Create<VehicleShield>(Pig().x + 300 * c.side, global.groundPos + 48);
     const eng::Ref<VehicleShield> kept(shield);
     EnemyWolf* rider = ridden ? &RiderOf(shield) : nullptr;
     ProjectileBomb& bomb = LooseBomb(shield.x, shield.y);
@@ -137,7 +142,7 @@ TEST_F(Bombs, AThrownBombBlowsTheRiderOffAVehicleAndAnEmptyOneAway) {
     if (rider) {
       EXPECT_FALSE(rider->hookedToVehicle);
       EXPECT_TRUE(rider->kb);
-      EXPECT_EQ(rider->kbSpeed, 10);
+      EXPECT_EQ(rider->kbSpeed, 10 * c.side) << "blown away from the pig";
       rider->Destroy();
     }
     sim->Step();

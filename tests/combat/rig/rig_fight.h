@@ -4,6 +4,7 @@
 #include <string>
 
 #include "../wolves/wolf_fight.h"
+#include "combat/hits/blow.h"
 #include "combat/rig/body_parts.h"
 #include "combat/rig/poses.h"
 #include "combat/rig/rig_weapon.h"
@@ -29,6 +30,17 @@ class RigFight : public wolftest::WolfFight {
     BodyCore& body = eng::Create<BodyCore>(x, global.groundPos);
     body.ID = kind;
     return body;
+  }
+
+  // A blow of the code on the body from the side it throws it toward.
+  static Blow BlowOn(const BodyCore& body, int code, int side, double dmg = 1) {
+    Blow blow;
+    blow.x = body.x - 20 * side;
+    blow.y = body.y - 30;
+    blow.code = code;
+    blow.dir = side;
+    blow.dmg = dmg;
+    return blow;
   }
 
   BodyHands& Hands(BodyCore& body) { return *body.rig.hands.get(); }

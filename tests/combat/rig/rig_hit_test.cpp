@@ -28,15 +28,6 @@ class RigHitTest : public RigFight {
     Landed(body);
     return body;
   }
-  static Blow BlowOn(const BodyCore& body, int code, int side, double dmg = 1) {
-    Blow blow;
-    blow.x = body.x - 20 * side;
-    blow.y = body.y - 30;
-    blow.code = code;
-    blow.dir = side;
-    blow.dmg = dmg;
-    return blow;
-  }
 };
 
 TEST_F(RigHitTest, EachCodeFlingsByItsRowOnBothSides) {

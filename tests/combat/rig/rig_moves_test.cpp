@@ -5,6 +5,7 @@
 
 #include "combat/items/item_kinds.h"
 #include "combat/pig/pig_health.h"
+#include "combat/vehicles/vehicle.h"
 #include "combat/wolves/victory_dance.h"
 #include "core/helpers/sprite_lookup.h"
 #include "rig_fight.h"
@@ -128,6 +129,10 @@ TEST_F(RigFight, AFootballerHitDuringItsSwingDoesNotKick) {
 TEST_F(RigFight, TheSkaterOffItsBoardFightsWithItsCap) {
   ToughPig();
   BodyCore& body = Rig("skaterWolf", Pig().x - 500);
+  ASSERT_TRUE(RigHookedToVehicle(body)) << "it comes on its board";
+  sim->Step(20);
+  EXPECT_EQ(Front(body), nullptr) << "no cap in hand while it rides";
+  UnhookFromVehicle(body);
   EXPECT_EQ(Head(body).hat, 10);
   ASSERT_GE(StepUntil([&] { return Front(body) != nullptr; }, 60), 0);
   EXPECT_EQ(Front(body)->sprite, SpriteIfAny("sprite_skater_hat"));

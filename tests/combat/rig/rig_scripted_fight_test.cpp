@@ -1,10 +1,12 @@
-// A scripted fight against every rig kind: each walks in, attacks with its weapon, is struck
-// about by the pig's keys until it dies, and counts as a kill.
+// A scripted fight against every rig kind: each walks in (the skater rolls in on its board and
+// is knocked off it), attacks with its weapon, is struck about by the pig's keys until it
+// dies, and counts as a kill.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
+#include "combat/vehicles/vehicle.h"
 #include "rig_fight.h"
 
 namespace {
@@ -24,7 +26,9 @@ TEST_P(RigScriptedFight, TheWolfAttacksIsStruckAboutAndDies) {
   for (int frame = 0; frame < 6000 && wolf; ++frame) {
     attacked = attacked || body.act == act::kAttack || body.act == act::kCharge;
     const double gap = body.x - Pig().x;
-    if (attacked && !body.dead && std::abs(gap) < 130 && frame - lastStrike >= 6) {
+    // A rider never attacks from its vehicle: the pig knocks it off first.
+    const bool riding = RigHookedToVehicle(body);
+    if ((attacked || riding) && !body.dead && std::abs(gap) < 130 && frame - lastStrike >= 6) {
       Tap(gap < 0 ? pigtest::Left : pigtest::Right);
       lastStrike = frame;
     } else {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "combat/rig/rig_weapon.h"
 #include "combat/vehicles/branch.h"
 #include "combat/vehicles/lamp_post.h"
 #include "combat/vehicles/swinging.h"
@@ -118,11 +119,19 @@ TEST_F(Hazards, ASwingingVehicleKnocksAnotherWolfAsideOnce) {
   StartOn(kLevelCity);
   VehicleWreckingBall& ball = eng::Create<VehicleWreckingBall>(100, 0);
   sim->Step(2);
-  EnemyWolf& wolf = Walker(600);
-  wolf.hp = 3;
-  sim->Step();
-  VehicleHitsAnotherEnemy(wolf, ball);
+  BodyCore& wolf = Rig(kKindPoliceWolf, 600);
+  wolf.routine = RigRoutine::None;
+  Landed(wolf);
+  RigWindup(wolf);
+  ASSERT_GE(StepUntil([&] { return Front(wolf)->hitbox.get() != nullptr; }, 120), 0);
+  // Before the ball has passed the pig its head is safe.
+  ball.passedPlayer = false;
+  ball.TouchHead(Head(wolf));
+  EXPECT_FALSE(wolf.kb);
+  ball.passedPlayer = true;
+  ball.TouchHead(Head(wolf));
   EXPECT_TRUE(wolf.kb);
+  EXPECT_EQ(Front(wolf)->hitbox.get(), nullptr) << "its swing is cut short";
   EXPECT_EQ(wolf.kbSpeed / ball.dir >= 12 && wolf.kbSpeed / ball.dir <= 16, true) << wolf.kbSpeed;
   EXPECT_EQ(wolf.stunTime, 15);
   const double kbSpeed = wolf.kbSpeed;
@@ -139,9 +148,9 @@ class LampPosts : public VehicleFight {
     sim->world().ForEach<LampPost>([&](LampPost& post) { posts.push_back(&post); });
     return posts;
   }
-  EnemyWolf& Flung(const LampPost& post) {
-    EnemyWolf& wolf = Walker(post.x + 30);
-    wolf.waiting = 100000;
+  BodyCore& Flung(const LampPost& post) {
+    BodyCore& wolf = Rig(kKindPoliceWolf, post.x + 30);
+    wolf.routine = RigRoutine::None;
     wolf.kb = true;
     return wolf;
   }
@@ -149,7 +158,7 @@ class LampPosts : public VehicleFight {
 
 TEST_F(LampPosts, AWolfCaughtByALampPostDiesInThe31stEndOfFrame) {
   LampPost& post = *Posts().at(0);
-  EnemyWolf& wolf = Flung(post);
+  BodyCore& wolf = Flung(post);
   const double kills = global.kills;
   LampPostCatches(post, wolf);
   ASSERT_TRUE(wolf.hookedToVehicle);
@@ -166,9 +175,9 @@ TEST_F(LampPosts, AWolfCaughtByALampPostDiesInThe31stEndOfFrame) {
 TEST_F(LampPosts, TheSecondPostToCatchAWolfLightsThemUp) {
   const std::vector<LampPost*> posts = Posts();
   ASSERT_EQ(posts.size(), 2u);
-  EnemyWolf& first = Flung(*posts[1]);
+  BodyCore& first = Flung(*posts[1]);
   LampPostCatches(*posts[1], first);
-  EnemyWolf& second = Flung(*posts[1]);
+  BodyCore& second = Flung(*posts[1]);
   LampPostCatches(*posts[1], second);
   EXPECT_FALSE(second.hookedToVehicle) << "a post holds one wolf at a time";
   EXPECT_FALSE(Unlocked("a_light_up"));
@@ -178,11 +187,11 @@ TEST_F(LampPosts, TheSecondPostToCatchAWolfLightsThemUp) {
 
 TEST_F(LampPosts, NoCatchOfADeadOrStandingWolfNorInFamilySafeMode) {
   LampPost& post = *Posts().at(0);
-  EnemyWolf& dead = Flung(post);
+  BodyCore& dead = Flung(post);
   dead.dead = true;
-  EnemyWolf& standing = Flung(post);
+  BodyCore& standing = Flung(post);
   standing.kb = false;
-  EnemyWolf& flung = Flung(post);
+  BodyCore& flung = Flung(post);
   LampPostCatches(post, dead);
   LampPostCatches(post, standing);
   SetFamilySafe(true);
@@ -228,6 +237,26 @@ TEST_F(Branches, TheBranchSkewersAWolfFromBelowOnly) {
   const eng::Ref<EnemyWolf> next(FlungUnder(20));
   sim->Step();
   EXPECT_NE(next.get(), nullptr) << "one wolf only";
+}
+
+TEST_F(Branches, ARigWolfLeavesItsHeadOnTheBranchAndItsBodyFallsOn) {
+  Branch& branch = TheBranch();
+  BodyCore& wolf = Rig(kKindLadyWolf, branch.x + 60);
+  wolf.routine = RigRoutine::None;
+  sim->Step();
+  wolf.y = branch.y + 20;
+  wolf.kb = true;
+  wolf.vSpeed = 0;
+  const eng::Ref<BodyCore> body(wolf);
+  const double kills = global.kills;
+  branch.Skewer(wolf);
+  ASSERT_NE(body.get(), nullptr);
+  EXPECT_TRUE(wolf.dead);
+  EXPECT_TRUE(wolf.beheaded);
+  EXPECT_TRUE(branch.skeweredHead);
+  EXPECT_EQ(branch.skeweredFrame, 4) << "the dead face";
+  EXPECT_EQ(global.kills, kills + 1);
+  ASSERT_GE(StepUntil([&] { return !body; }, 300), 0) << "the headless body falls out of the view";
 }
 
 TEST_F(Branches, ADeadWolfIsSkeweredWithoutASecondKill) {

@@ -5,6 +5,7 @@
 #include "combat/hits/take_hit.h"
 #include "combat/pig/player_strike.h"
 #include "combat/pig/poses.h"
+#include "core/ids.h"
 #include "combat/vehicles/firework.h"
 #include "combat/wolves/firework_buddy.h"
 #include "core/effects/pow.h"
@@ -122,6 +123,35 @@ TEST_F(Rockets, AnIntactRocketFliesThroughStandingWolvesButHitsFlungOnes) {
   ASSERT_NE(rider, nullptr);
   EXPECT_TRUE(rider->knockBack) << "thrown off by the blast";
   EXPECT_EQ(rider->hookTo.get(), nullptr);
+}
+
+// A rig wolf's head: the rocket meets it only while the wolf flies from a blow or once the
+// rocket spins, and blows up there.
+TEST_F(Rockets, ARocketMeetsARigWolfsHeadOnlyWhenFlungOrDeflected) {
+  const struct {
+    bool flung, deflected, hit;
+  } cases[] = {{false, false, false}, {true, false, true}, {false, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flung " << c.flung << " deflected " << c.deflected);
+    Firework& rocket = eng::Create<Firework>(0, 0);
+    sim->Step();
+    BodyCore& wolf = Rig(kKindPoliceWolf, rocket.x);
+    wolf.routine = RigRoutine::None;
+    wolf.kb = c.flung;
+    rocket.hadCollision = c.deflected;
+    const double hp = wolf.hp;
+    RocketHitsHead(rocket, Head(wolf));
+    EXPECT_EQ(wolf.hp < hp, c.hit);
+    EXPECT_EQ(rocket.destruct, c.hit);
+    // Blowing up, it touches nothing more.
+    const double after = wolf.hp;
+    wolf.kb = true;
+    if (c.hit) RocketHitsHead(rocket, Head(wolf));
+    EXPECT_EQ(wolf.hp, after);
+    rocket.Destroy();
+    wolf.Destroy();
+    sim->Step();
+  }
 }
 
 TEST_F(Rockets, TheRocketsEndTakesDownOnlyARiderStillOnIt) {

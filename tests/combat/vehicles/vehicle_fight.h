@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "../wolves/wolf_fight.h"
+#include "../rig/rig_fight.h"
 #include "combat/vehicles/vehicle.h"
 #include "core/startup/config.h"
 #include "progress/achievements.h"
@@ -12,9 +12,8 @@
 
 namespace vehicletest {
 
-// A fight on a chosen level with the pig standing in the middle; wolves are sprite wolves
-// standing in for riders where the rider's own kind does not matter.
-class VehicleFight : public wolftest::WolfFight {
+// A fight on a chosen level with the pig standing in the middle, and rig wolves to ride.
+class VehicleFight : public rigtest::RigFight {
  public:
   void SetUp() override {}
 
@@ -26,10 +25,11 @@ class VehicleFight : public wolftest::WolfFight {
 
   static void SetFamilySafe(bool on) { ConfigInstance()->familySafe = on; }
 
-  // A wolf riding the vehicle, away from the pig.
-  EnemyWolf& RiderOf(Vehicle& vehicle) {
-    EnemyWolf& wolf = Walker(vehicle.x);
-    wolf.waiting = 100000;  // stands still: the tests move it
+  // A rig wolf riding the vehicle; it stands still when let go: the tests move it.
+  BodyCore& RiderOf(Vehicle& vehicle) {
+    BodyCore& wolf = Rig(kKindLadyWolf, vehicle.x);
+    wolf.routine = RigRoutine::None;
+    wolf.hSpeed = 0;
     HookToVehicle(wolf, vehicle);
     return wolf;
   }

@@ -6,16 +6,19 @@
 #include <vector>
 
 #include "combat/pig/player.h"
+#include "combat/pig/player_rig.h"
 #include "combat/vehicles/branch.h"
 #include "combat/vehicles/firework.h"
 #include "combat/vehicles/lamp_post.h"
 #include "combat/vehicles/swinging.h"
 #include "combat/vehicles/vehicle_kinds.h"
+#include "combat/wolves/body_core.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "combat/wolves/firework_buddy.h"
 #include "core/globals.h"
 #include "core/ids.h"
 #include "core/startup/config.h"
+#include "flow/enemy_factory.h"
 #include "support/picture_backend.h"
 #include "support/picture_game.h"
 #include "support/picture_labels.h"
@@ -69,31 +72,36 @@ TEST(VehiclePictures, EachLevelsHazardsInAFight) {
 
   pig = FightOn(game, kLevelCity);
   ASSERT_NE(pig, nullptr);
-  const eng::Ref<VehicleWreckingBall> ball(eng::Create<VehicleWreckingBall>(100, 0));
+  const eng::Ref<eng::Instance> ball(*Spawn(kKindWreckingBall, 100));
+  Spawn(kKindSwatWolf, 900);
+  Spawn(kKindSkaterWolf, 100);
   game.Step(70);
   EXPECT_NE(ball.get(), nullptr);
   LampPost* post = game.world().First<LampPost>();
   ASSERT_NE(post, nullptr);
-  EnemyWolf& lit = eng::Create<EnemyWolf>(post->x + 20, global.groundPos);
+  auto& lit = static_cast<BodyCore&>(*Spawn(kKindPoliceWolf, post->x + 20));
+  game.Step(20);
   lit.kb = true;
   LampPostCatches(*post, lit);
   game.Step(8);
-  ApplyHook(*post, lit);
-  Snap(game, "city_ball_and_lamp", saved);
+  Snap(game, "city_ball_lamp_swat_skater", saved);
 
   pig = FightOn(game, kLevelPirateShip);
   ASSERT_NE(pig, nullptr);
   eng::Create<VehicleParrot>(200, 0);
   eng::Create<VehicleParrot>(1100, 0);
-  const eng::Ref<VehicleBarrel> barrel(eng::Create<VehicleBarrel>(1000, global.groundPos + 48));
-  VehiclePirateSwing& swing = eng::Create<VehiclePirateSwing>(1000, 0);
-  EnemyWolf& pirate = eng::Create<EnemyWolf>(1000, global.groundPos);
-  HookToVehicle(pirate, swing);
-  const eng::Ref<VehicleSkateboard> board(eng::Create<VehicleSkateboard>(200, global.groundPos + 58));
+  const eng::Ref<eng::Instance> barrel(*Spawn(kKindPirateBarrel, 1000));
+  Spawn(kKindPirateSwing, 1000);
   game.Step(40);
   EXPECT_NE(barrel.get(), nullptr);
-  EXPECT_NE(board.get(), nullptr);
   Snap(game, "ship_parrots_swing_barrel", saved);
+  // A rig pig of online play beside the pig, dressed and walking.
+  PlayerRig& rig = eng::Create<PlayerRig>(pig->x + 160, global.groundPos + 24);
+  game.Step(4);
+  rig.rightCheck = true;
+  rig.hSpeed = 2;
+  game.Step(10);
+  Snap(game, "rig_pig", saved);
   for (const std::filesystem::path& png : saved) EXPECT_GT(std::filesystem::file_size(png), 20'000u) << png;
 }
 
