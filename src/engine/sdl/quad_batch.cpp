@@ -2,9 +2,10 @@
 
 namespace eng {
 
-void QuadBatch::Switch(SDL_Texture* texture) {
+void QuadBatch::Switch(SDL_Texture* texture, bool texelForPixel) {
   if (texture != texture_) Flush();
   texture_ = texture;
+  nearest_ = (indices_.empty() || nearest_) && texelForPixel;
 }
 
 bool QuadBatch::Upright(const SDL_Vertex (&corners)[4]) {
@@ -12,8 +13,8 @@ bool QuadBatch::Upright(const SDL_Vertex (&corners)[4]) {
   return tr.y == tl.y && bl.x == tl.x && tr.x > tl.x && bl.y > tl.y;
 }
 
-void QuadBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
-  Switch(texture);
+void QuadBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4], bool texelForPixel) {
+  Switch(texture, texelForPixel);
   const int base = static_cast<int>(vertices_.size());
   if (Upright(corners)) {
     // Two triangles sharing a diagonal: the software renderer copies them as one rectangle.
@@ -30,7 +31,7 @@ void QuadBatch::AddQuad(SDL_Texture* texture, const SDL_Vertex (&corners)[4]) {
 }
 
 void QuadBatch::AddFan(SDL_Texture* texture, const std::vector<SDL_Vertex>& rim, const SDL_Vertex& centre) {
-  Switch(texture);
+  Switch(texture, false);
   const int base = static_cast<int>(vertices_.size());
   const int n = static_cast<int>(rim.size());
   vertices_.push_back(centre);
@@ -40,9 +41,21 @@ void QuadBatch::AddFan(SDL_Texture* texture, const std::vector<SDL_Vertex>& rim,
 
 void QuadBatch::Flush() {
   if (!indices_.empty()) {
+    SDL_ScaleMode was = SDL_ScaleModeLinear;
+    // A texture's sampling is set at once, not queued with the draws: what SDL holds is sent
+    // before the change, and this batch before the change back.
+    const bool switchSampling = nearest_ && SDL_GetTextureScaleMode(texture_, &was) == 0 && was != SDL_ScaleModeNearest;
+    if (switchSampling) {
+      SDL_RenderFlush(renderer_);
+      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+    }
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++calls_;
+    if (switchSampling) {
+      SDL_RenderFlush(renderer_);
+      SDL_SetTextureScaleMode(texture_, was);
+    }
   }
   Discard();
 }

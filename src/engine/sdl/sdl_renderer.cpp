@@ -272,7 +272,7 @@ void SdlRenderer::Draw(const Quad& q) {
     }
   }
   paintedPage_ = -1;
-  batch_.AddQuad(q.texture, corners);
+  batch_.AddQuad(q.texture, corners, !painter_ && TexelForPixel(q, corners));
 }
 
 void SdlRenderer::DrawSprite(const SpriteDraw& d) {
@@ -342,6 +342,13 @@ bool SdlRenderer::CoversPort(const SDL_FRect& r) const {
          r.y + r.h >= viewPort_.y + viewPort_.h;
 }
 
+bool SdlRenderer::TexelForPixel(const Quad& q, const SDL_Vertex (&c)[4]) {
+  const SDL_FPoint &tl = c[0].position, &tr = c[1].position, &bl = c[3].position;
+  auto whole = [](float v) { return v == std::floor(v); };
+  return tr.y == tl.y && bl.x == tl.x && std::abs(tr.x - tl.x) == q.source.w && std::abs(bl.y - tl.y) == q.source.h &&
+         whole(tl.x) && whole(tl.y) && whole(q.source.x) && whole(q.source.y);
+}
+
 bool SdlRenderer::CoverPicture(const Quad& q, const SDL_Vertex (&c)[4]) {
   if (!q.opaque || q.alpha < 1) return false;
   const bool upright = c[0].position.y == c[1].position.y && c[1].position.x == c[2].position.x &&
@@ -353,7 +360,7 @@ bool SdlRenderer::CoverPicture(const Quad& q, const SDL_Vertex (&c)[4]) {
   batch_.Discard();
   if (painter_) return false;  // painted as any picture: the painter writes opaque texels unblended
   SDL_SetTextureBlendMode(q.texture, SDL_BLENDMODE_NONE);
-  batch_.AddQuad(q.texture, c);
+  batch_.AddQuad(q.texture, c, TexelForPixel(q, c));
   batch_.Flush();
   SDL_SetTextureBlendMode(q.texture, SDL_BLENDMODE_BLEND);
   return true;

@@ -102,6 +102,8 @@ class SdlRenderer : public Renderer {
   // An opaque picture over the whole port, upright: what it hides is dropped, and on GL it is
   // drawn without blending, so a backdrop costs no more than a copy. True when drawn.
   bool CoverPicture(const Quad& q, const SDL_Vertex (&corners)[4]);
+  // Upright, unscaled and on whole pixels (mirrored or not): each pixel shows one texel whole.
+  static bool TexelForPixel(const Quad& q, const SDL_Vertex (&corners)[4]);
   void ReleaseUnusedPages();
   void DrawCursor();
 
