@@ -57,33 +57,28 @@ TEST(WaveDirector, ATickPastTheMarkBringsABreakAndMovesTheMarkByAGrowingStep) {
   }
 }
 
-TEST(WaveDirector, EachLevelTicksOnItsOwnTimerFromItsFirstSecondOrAfterTheTutorial) {
+// After the tutorial the tick comes from the tutorial's end: the tutorial's own tests hold that.
+TEST(WaveDirector, EachLevelTicksOnItsOwnTimerFromItsFirstSecond) {
   const struct {
     const char* level;
-    bool tutorial;
-    int timer, firstFrame;
+    int timer;
   } rows[] = {
-      {kLevelForest, false, SpawnControl::kTimerForestTick, 60},
-      {kLevelCity, false, SpawnControl::kTimerCityTick, 60},
-      {kLevelPirateShip, false, SpawnControl::kTimerShipTick, 60},
-      // The tutorial's end sets the tick 30 frames on, and a later timer counts down on that frame.
-      {kLevelCity, true, SpawnControl::kTimerCityTick, 60 + 30 - 1},
+      {kLevelForest, SpawnControl::kTimerForestTick},
+      {kLevelCity, SpawnControl::kTimerCityTick},
+      {kLevelPirateShip, SpawnControl::kTimerShipTick},
   };
   for (const auto& row : rows) {
     sim::GameSim game;
-    waves::Enter(game, kModeClassic, row.level, row.tutorial);
+    waves::Enter(game, kModeClassic, row.level);
     const SpawnControl& d = *game.First<SpawnControl>();
     int frame = 0;
     while (d.spawns == 0 && frame < 200) {
       game.Step();
       ++frame;
     }
-    EXPECT_EQ(frame, row.firstFrame) << row.level << ": frames after the director's creation";
+    EXPECT_EQ(frame, 60) << row.level << ": frames after the director's creation";
     EXPECT_EQ(d.alarmIndex, row.timer) << row.level;
     EXPECT_GT(d.timer[row.timer], 0) << row.level << ": the next tick is set";
-    if (row.tutorial) {
-      EXPECT_FALSE(ConfigInstance()->showTutorial) << "the tutorial is over";
-    }
   }
 }
 
