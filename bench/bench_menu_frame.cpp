@@ -3,10 +3,9 @@
 // Goal: the screen's own work (its handlers and draw calls, no pixels drawn, on the headless
 // renderer) under 0.05 ms a frame. With the real font on the software renderer the figure with
 // pixels and the text lines rendered a frame are printed beside it: a text that does not change
-// is not rendered again, so that count stays near 0.
+// is not rendered again, so that count stays near 0. Figures are this thread's CPU time.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -23,6 +22,7 @@
 #include "frontend/menu_image_select.h"
 #include "frontend/menus.h"
 #include "support/picture_game.h"
+#include "thread_cpu.h"
 
 namespace {
 
@@ -52,13 +52,13 @@ struct KeyedFrames {
   eng::HeadlessInput& input;
   int frame = 0;
   double Ms(eng::World& world, int frames) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ThreadCpuMs();
     for (int i = 0; i < frames; ++i) {
       if (++frame % 8 == 0) input.PressKey(eng::key::Down);
       if (frame % 8 == 1) input.ReleaseKey(eng::key::Down);
       world.Step();
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+    return (ThreadCpuMs() - start) / frames;
   }
 };
 
@@ -105,7 +105,8 @@ void BM_TenItemScreenOnSoftware(benchmark::State& state) {
   game.Step(8);
   MenuHideAll();
   KeyedFrames frames{static_cast<eng::HeadlessInput&>(game.backend().input())};
-  const double bare = frames.Ms(game.world(), 60);
+  frames.Ms(game.world(), 60);  // the scene's pictures reach the renderer's atlas first
+  const double bare = frames.Ms(game.world(), 120);
   OpenScreen(game.world());
   auto& text = static_cast<eng::SdlRenderer&>(game.backend().renderer()).text();
   const int before = text.LinesRendered();
