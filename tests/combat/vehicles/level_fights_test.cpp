@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "combat/items/projectile_bomb.h"
 #include "combat/vehicles/branch.h"
@@ -21,10 +23,12 @@ using vehicletest::VehicleFight;
 
 class LevelFight : public VehicleFight {
  public:
+  // What the factory makes for the kind, as the wave director asks for it; the test stops
+  // when it is not a T.
   template <class T>
   T& Made(const char* kind, double x) {
     T* made = dynamic_cast<T*>(Spawn(kind, x));
-    if (!made) ADD_FAILURE() << kind << " made no " << typeid(T).name();
+    if (!made) throw std::runtime_error(std::string(kind) + " made something else");
     return *made;
   }
 
@@ -43,7 +47,7 @@ class LevelFight : public VehicleFight {
     sim->Step(kRise);
     Tap(side < 0 ? Left : Right);
   }
-  // The vehicle the wolf rides: the first made since `before` whose rider it is.
+  // The vehicle whose rider the wolf is, or null.
   template <class T>
   T* VehicleOf(const EnemyWolf& rider) {
     T* found = nullptr;
