@@ -63,6 +63,12 @@ TEST(VehiclePictures, EachLevelsHazardsInAFight) {
   game.Step(150);
   EXPECT_NE(rocket.get(), nullptr);
   Snap(game, "forest_rocket", saved);
+  // Its low pass, with the rider astride, left of the pig.
+  for (int frame = 0; frame < 600 && rocket.get() && !(rocket->attackMode && rocket->x > pig->x - 300); ++frame) {
+    game.Step();
+  }
+  ASSERT_NE(rocket.get(), nullptr);
+  Snap(game, "forest_rocket_low", saved);
   EnemyWolf& flung = eng::Create<EnemyWolf>(120, global.groundPos);
   flung.knockBack = true;
   flung.vSpeed = 14;
