@@ -12,6 +12,7 @@
 #include "core/text/translation.h"
 #include "frontend/menu_item.h"
 #include "frontend/menus.h"
+#include "frontend/interface_props.h"
 #include "frontend/widgets.h"
 #include "progress/leaderboard_rows.h"
 #include "progress/panel_text.h"
@@ -19,6 +20,10 @@
 namespace {
 constexpr int kGreetings = 5;
 constexpr double kRightGap = 20, kRightOverhang = 10, kRowTextLeft = 65, kRankRight = 55, kScoreRight = 10;
+// The tab row stands this far above the panel; under the toolbar means this far below its discs.
+constexpr double kTabRowAbove = 60, kToolbarGap = 6;
+// A long name shrinks to this scale before it is cut; it ends this far left of the score.
+constexpr double kSmallestNameScale = 0.32, kNameGap = 12;
 constexpr double kMessageScale = 0.4, kDevScale = 0.5, kGreetScale = 0.4, kUpdateScale = 0.3;
 constexpr eng::Color kOwnRow{255, 255, 0};
 
@@ -31,18 +36,36 @@ void ScoreItem::OnEndFrame() {
 
 void ScoreItem::OnDrawEnd() {
   if (!Shown()) return;
-  const Config* config = ConfigInstance();
   const double middle = y + height / 2;
   PanelTextStyle style;
   style.v = eng::VAlign::Middle;
   style.colour = me ? kOwnRow : eng::kWhite;
-  style.scale = scale - 0.05;
-  PanelText(x + kRowTextLeft, middle, me && config && !config->cfgSteamName ? "<me>" : name, style);
+  const FittedText shown = ShownName();
+  style.scale = shown.scale;
+  PanelText(x + kRowTextLeft, middle, shown.text, style);
   style.h = eng::HAlign::Right;
   style.scale = (scale + 0.1) * BoardRankScale(rank);
   PanelText(x + kRankRight, middle, std::to_string(rank), style);
   style.scale = scale + 0.1;
   PanelText(x + width - kScoreRight, middle, kills, style);
+}
+
+FittedText ScoreItem::ShownName() const {
+  const Config* config = ConfigInstance();
+  const std::string text = me && config && !config->cfgSteamName ? "<me>" : name;
+  // Measured once for what it depends on, not every frame.
+  const std::string key = text + '\n' + kills + '\n' + std::to_string(width) + '\n' + std::to_string(scale) +
+                          '\n' + std::to_string(config ? config->mainFont : 0);
+  if (key != fittedFor_) {
+    fittedFor_ = key;
+    fitted_ = PanelTextFit(text, scale - 0.05, kSmallestNameScale, NameColumnWidth());
+  }
+  return fitted_;
+}
+
+double ScoreItem::NameColumnWidth() const {
+  const double scoreLeft = width - kScoreRight - PanelTextSize(kills, scale + 0.1).width;
+  return std::max(0.0, scoreLeft - kNameGap - kRowTextLeft);
 }
 
 void ScoreDisplay::OnCreate() {
@@ -75,6 +98,18 @@ void ScoreDisplay::Layout() {
     bottom->paddLeft = rowLeft;
     bottom->paddTop = containerBottom + 10 - view.y;
   }
+  ToolbarMakeRoom(ClaimsTopRight() ? containerWidth : 0);
+}
+
+bool ScoreDisplay::ClaimsTopRight() const {
+  const double above = DrawnAbove();
+  if (itemCount == 0 && above == 0) return false;
+  return paddTop - above < ToolbarReach() + kToolbarGap;
+}
+
+double ScoreDisplay::DrawnAbove() const {
+  // A desktop board on Steam gets its tab row with its first rows: count it from the start.
+  return topMenu.get() || (Steam() && !Mobile()) ? kTabRowAbove : 0;
 }
 
 void ScoreDisplay::ClearRows() {
@@ -140,6 +175,7 @@ void ScoreDisplay::DrawStartSceneTexts() {
 }
 
 void ScoreDisplay::OnDestroy() {
+  ToolbarMakeRoom(0);
   ClearRows();
   HideSpinner();
   if (Menu* top = topMenu.get()) top->Destroy();
