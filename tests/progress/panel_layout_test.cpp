@@ -140,16 +140,7 @@ class TopRight {
   sim::GameSim& game() { return game_; }
 
  private:
-  // Puts the pointer over a point of the scene: a first move measures the window's scale.
-  void Point(double x, double y) {
-    const eng::View& view = eng::SceneView();
-    constexpr float kProbe = 100;
-    game_.MoveMouse(kProbe, kProbe);
-    game_.Step();
-    const double sx = (game_.world().input().MouseX() - view.x) / kProbe;
-    const double sy = (game_.world().input().MouseY() - view.y) / kProbe;
-    game_.MoveMouse(static_cast<float>((x - view.x) / sx), static_cast<float>((y - view.y) / sy));
-  }
+  void Point(double x, double y) { board::PointAt(game_, game_.backend().script(), x, y); }
 
   sim::GameSim game_;
   eng::FakeSteam& steam_ = game_.UseFakeSteam();
