@@ -16,6 +16,7 @@
 #include "frontend/widgets.h"
 #include "progress/leaderboard_rows.h"
 #include "progress/panel_text.h"
+#include "progress/score_menus.h"
 
 namespace {
 constexpr int kGreetings = 5;
@@ -93,7 +94,11 @@ void ScoreDisplay::Layout() {
     rows[i]->height = itemHeight;
   }
   const double rowLeft = containerLeft + 10 - view.x;
-  if (Menu* top = topMenu.get()) top->paddLeft = rowLeft;
+  if (Menu* top = topMenu.get()) {
+    top->paddLeft = rowLeft;
+    // The row ends 10 px inside the view.
+    TabRowFit(*top, view.x + view.w - 10 - (containerLeft + 10));
+  }
   if (Menu* bottom = bottomMenu.get()) {
     bottom->paddLeft = rowLeft;
     bottom->paddTop = containerBottom + 10 - view.y;

@@ -139,7 +139,7 @@ StatItem& StatItemCreate(StatsDisplay& panel, const std::string& label, const st
 ClearButton::ClearButton() {
   text = "CLEAR";
   mid = "clear";
-  scale = kClearScale;
+  scale = fullScale = kClearScale;
   activateOnHover = false;
   clickCallback = [](MenuItem& item) { static_cast<ClearButton&>(item).Press(); };
 }
@@ -198,7 +198,7 @@ void ClearButton::OnDrawEnd() {
   } else if (trash != eng::kNoSprite) {
     eng::DrawSpriteExt(trash, 0, x - kIconGap, middle, 0.5, 0.5, 0, eng::kBlack, 0.5);
   }
-  PanelText(x, y, text, {kClearScale, eng::HAlign::Left, eng::VAlign::Top, eng::kWhite, true});
+  PanelText(x, y, text, {scale, eng::HAlign::Left, eng::VAlign::Top, eng::kWhite, true});
 }
 
 StatsDisplay& ShowStatistics() {

@@ -5,6 +5,7 @@
 
 #include "frontend/menu_item.h"
 #include "progress/score_display.h"
+#include "progress/score_menus.h"
 
 // One row: the label at the left, the value at the right.
 class StatItem : public ScoreItem {
@@ -26,7 +27,7 @@ class StatsDisplay : public ScoreDisplay {
 };
 
 // Ten clicks while the pointer stays on it clear the Steam statistics and the achievements.
-class ClearButton : public MenuItem {
+class ClearButton : public MenuItem, public TabRowItem {
  public:
   static constexpr int kClicks = 10;
   int clicks = kClicks;

@@ -188,6 +188,10 @@ TEST(PanelLayout, NothingAtTheTopRightCoversAnythingElse) {
       for (const Box& box : PanelBoxes(*panel)) {
         EXPECT_GE(box.top, view.y) << where << ": " << box.what << " within the view";
         EXPECT_LE(box.bottom, view.y + view.h) << where << ": " << box.what << " within the view";
+        // The box runs on past the right edge; what is written stays in.
+        if (box.what != "box") {
+          EXPECT_LE(box.right, view.x + view.w) << where << ": " << box.what << " within the view";
+        }
       }
       // A press pops a disc beyond its resting size for a few frames.
       MobileButton* sound = nullptr;
