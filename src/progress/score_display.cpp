@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/helpers/helpers_text.h"
 #include "core/ids.h"
@@ -25,7 +26,7 @@ constexpr double kRightGap = 20, kRightOverhang = 10, kRowTextLeft = 65, kRankRi
 constexpr double kTabRowAbove = 60, kToolbarGap = 6;
 // A long name shrinks to this scale before it is cut; it ends this far left of the score.
 constexpr double kSmallestNameScale = 0.32, kNameGap = 12;
-constexpr double kMessageScale = 0.4, kDevScale = 0.5, kGreetScale = 0.4, kUpdateScale = 0.3;
+constexpr double kMessageScale = 0.4, kDevScale = 0.5, kGreetScale = 0.4, kUpdateScale = 0.3, kGreetBelow = 20;
 constexpr eng::Color kOwnRow{255, 255, 0};
 
 std::string NotReadyMessage() { return "Can't retreive highscores.\ncheck your connection !"; }
@@ -149,6 +150,17 @@ void ScoreDisplay::OnDrawEnd() {
   if (SceneIs(kRoomStart)) DrawStartSceneTexts();
 }
 
+std::optional<ScoreDisplay::Greeting> ScoreDisplay::GreetingShown() const {
+  const Config* config = ConfigInstance();
+  if (!config || !config->showGreeting) return std::nullopt;
+  // One line: a second would reach up under the main screen's start button.
+  if (Release(kReleaseSteam) && config->steam && SteamBridge().IsInitialised() && config->cfgSteamName)
+    return Greeting{"HELLO, " + BoardShownName(SteamBridge().PersonaName()) + "! " + greet, true};
+  if (config->usesSteam && config->cfgSteamName) return Greeting{"CAN'T LOGIN TO STEAM", false};
+  if (!Mobile()) return Greeting{greet, true};
+  return std::nullopt;
+}
+
 void ScoreDisplay::DrawStartSceneTexts() {
   const Config* config = ConfigInstance();
   if (!config) return;
@@ -157,16 +169,9 @@ void ScoreDisplay::DrawStartSceneTexts() {
   if (config->dev || config->record) {
     PanelText(middle, view.y + 64, "DEV FLAGS ARE ON", {kDevScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, true});
   }
-  if (config->showGreeting) {
-    const PanelTextStyle greeting{kGreetScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, true};
-    const double bottom = view.y + view.h - 20;
-    if (Release(kReleaseSteam) && config->steam && SteamBridge().IsInitialised() && config->cfgSteamName) {
-      PanelText(middle, bottom, "HELLO, " + BoardShownName(SteamBridge().PersonaName()) + "!\n" + greet, greeting);
-    } else if (config->usesSteam && config->cfgSteamName) {
-      PanelText(middle, bottom, "CAN'T LOGIN TO STEAM", {kGreetScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, false});
-    } else if (!Mobile()) {
-      PanelText(middle, bottom, greet, greeting);
-    }
+  if (const std::optional<Greeting> shown = GreetingShown()) {
+    PanelText(middle, view.y + view.h - kGreetBelow, shown->text,
+              {kGreetScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, shown->shadow});
   }
   ++step;
   if (NonSteam()) return;

@@ -1,6 +1,7 @@
 #pragma once
 // The side panel at the right of the view: up to ten leaderboard rows under a tab row and over a
 // filter row; on the start scene it also carries the greeting and the update line.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,13 @@ class ScoreDisplay : public eng::Instance {
   void Layout();
   // The panel draws where the toolbar at the top right stands.
   bool ClaimsTopRight() const;
+
+  // The start scene's greeting at the bottom middle of the view, when one is shown.
+  struct Greeting {
+    std::string text;
+    bool shadow = true;
+  };
+  std::optional<Greeting> GreetingShown() const;
   // How far above its frame the panel's own drawing reaches: its tab row where it has one.
   virtual double DrawnAbove() const;
   // Destroys the rows and empties the list.

@@ -1,11 +1,13 @@
 // The start scene's top right holds the main screen's toolbar and the side panel: the panel's tab
 // row, its CLEAR button with the hint over it, its box and its filter row. The toolbar makes room
-// where a panel needs the corner: nothing covers anything else, the title logo included, on any
+// where a panel needs the corner: nothing covers anything else, the title logo included (and at
+// the bottom the panel's greeting keeps off the start button), on any
 // edition's panel and at any window shape the game plays in; the panel stays clear also while
 // a toolbar button pops from a press.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,13 +34,13 @@ bool Overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// A toolbar disc at the size it is drawn this frame.
+// A touch button's disc at the size it is drawn this frame.
 Box DiscBox(const MobileButton& button) {
   const eng::SpriteInfo* info = eng::TheWorld().sprites().Get(button.sprite);
   const double scale = std::abs(button.yscale);
   const double w = info ? info->width : 0, h = info ? info->height : 0;
   const double ox = info ? info->xorigin : 0, oy = info ? info->yorigin : 0;
-  return {"toolbar " + button.mid, button.x - ox * scale, button.y - oy * scale, button.x + (w - ox) * scale,
+  return {"button " + button.mid, button.x - ox * scale, button.y - oy * scale, button.x + (w - ox) * scale,
           button.y + (h - oy) * scale};
 }
 
@@ -192,6 +194,18 @@ TEST(PanelLayout, NothingAtTheTopRightCoversAnythingElse) {
         if (box.what != "box") {
           EXPECT_LE(box.right, view.x + view.w) << where << ": " << box.what << " within the view";
         }
+      }
+      // At the bottom middle the greeting stays clear of the main screen's start button.
+      if (const std::optional<ScoreDisplay::Greeting> greeting = panel->GreetingShown()) {
+        const eng::TextSize size = PanelTextSize(greeting->text, 0.4);
+        const double middle = eng::TheWorld().SceneWidth() / 2, bottom = view.y + view.h - 20;
+        const MobileButton* start = nullptr;
+        eng::ForEach<MobileButton>([&start](MobileButton& b) {
+          if (b.mid == "gameSelect") start = &b;
+        });
+        ASSERT_NE(start, nullptr) << where;
+        ExpectApart({{"greeting", middle - size.width / 2, bottom - size.height, middle + size.width / 2, bottom}},
+                    {DiscBox(*start)}, where);
       }
       // A press pops a disc beyond its resting size for a few frames.
       MobileButton* sound = nullptr;
