@@ -43,15 +43,17 @@ std::vector<BodyCore*> Row(std::size_t first, double pigX) {
 TEST(RigPictures, EveryKindWalkingWindingUpAndStunned) {
   test::PictureGame game(test::PictureFolder() / "save");
   ASSERT_TRUE(game.Ok());
+  // Every stepped frame is drawn by the software renderer, so the test steps only as far as
+  // each pose needs.
   eng::GotoScene(kRoomGame);
-  game.Step(50);
+  game.Step(20);
   Player* pig = game.world().First<Player>();
   ASSERT_NE(pig, nullptr);
   pig->maxHp = pig->hp = 100000;
   std::vector<std::filesystem::path> saved;
   for (std::size_t first = 0; first < kKinds.size(); first += 5) {
     std::vector<BodyCore*> row = Row(first, pig->x);
-    game.Step(40);
+    game.Step(16);  // dressed, landed and a step into the walk
     ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "rig_walk_" + std::to_string(first), saved));
     game.Step();
     for (BodyCore* body : row) {
@@ -65,7 +67,7 @@ TEST(RigPictures, EveryKindWalkingWindingUpAndStunned) {
       RigKnockback(*body, 0, -3);
       body->stunTime = 60;
     }
-    game.Step(30);
+    game.Step(24);  // thrown up, landed and stunned, with stars
     ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "rig_stun_" + std::to_string(first), saved));
     game.Step();
     for (BodyCore* body : row) body->Destroy();
