@@ -171,6 +171,8 @@ TEST(Unlocks, SurviveALanguageChangeAndARestart) {
     Achieve("a_skateboard");
     RunStatSet("stat_kills", 0);
     SaveSteamStats(false);
+    eng::GotoScene(kRoomStart);  // out, as the pause menu's retreat leaves
+    game.Step(2);
     ASSERT_TRUE(TranslationLoad("de"));
     EXPECT_TRUE(Record("a_skateboard").unlocked);
     EXPECT_EQ(Record("a_skateboard").title, _s("ach_skateboard_kill"));
