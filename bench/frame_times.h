@@ -5,18 +5,13 @@
 // frames never switched out is the game's own worst.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
 
-inline double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
+#include "thread_cpu.h"
 
 inline long ThreadSwitches() {
   rusage usage{};
