@@ -2,22 +2,20 @@
 // beaten 300 frames after it came, so the script's crowds stand as long as a slow player lets
 // them. Prints the median and worst frame step, and the worst of stages 11 to 18, where rig
 // wolves with no pause between them come a frame apart.
-// Goal: median under 0.25 ms, worst under 2 ms. Each figure is given in wall time and in this
-// thread's CPU time, which a loaded machine does not inflate; the frame of the game over (files
-// saved, the game-over screen made) is printed on its own.
+// Goal: median under 0.25 ms, worst under 2 ms. Each figure is given in wall time, in this
+// thread's CPU time and for the frames the thread was never switched out in (frame_times.h),
+// which a loaded machine does not inflate; the frame of the game over (files saved, the
+// game-over screen made) is printed on its own.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <string>
-#include <vector>
 
 #include "booted_fight.h"
-#include "thread_cpu.h"
 #include "core/ids.h"
 #include "core/startup/config.h"
 #include "flow/game_state.h"
 #include "flow/spawner.h"
+#include "frame_times.h"
 #include "support/scripted_run.h"
 
 namespace {
@@ -45,21 +43,14 @@ StageSpan MiddleStages(const Spawner& s) {
   return span;
 }
 
-double Worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
-  return v[v.size() / 2];
-}
-
 void BM_HundredWolvesRun(benchmark::State& state) {
   const char* level = kLevels[state.range(0)];
   BootedFight game(std::string(KELBRANT_ASSET_DIR) + "/sprites.txt");
   eng::World& world = game.world();
-  // Wall and CPU ms per frame, for the whole run and for stages 11 to 18.
-  std::vector<double> wall, cpu, wallMiddle, cpuMiddle;
-  double endWall = 0, endCpu = 0;
+  // The frames of the whole run and of stages 11 to 18.
+  FrameTimes all, middle;
+  all.Reserve(kMaxFrames);
+  FrameTime end;
   bool won = false;
   for (auto _ : state) {
     Config& config = *ConfigInstance();
@@ -71,36 +62,28 @@ void BM_HundredWolvesRun(benchmark::State& state) {
     const std::size_t planned = queue.spawnSet.size();
     const StageSpan span = MiddleStages(queue);
     scripted::RunDriver driver(world, game.backend().virtualClock(), kClearAfter);
+    FrameTimer timer;
     for (int f = 0; f < kMaxFrames && !GameStateIs(kStateOver); ++f) {
       const std::size_t done = planned - queue.spawnSet.size();
-      const auto start = std::chrono::steady_clock::now();
-      const double cpuStart = ThreadCpuMs();
+      timer.Start();
       driver.Step();
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      const double cpuMs = ThreadCpuMs() - cpuStart;
+      const FrameTime t = timer.Stop();
       if (GameStateIs(kStateOver)) {
-        endWall = ms;
-        endCpu = cpuMs;
+        end = t;
         break;
       }
-      wall.push_back(ms);
-      cpu.push_back(cpuMs);
-      if (done >= span.from && done < span.to) {
-        wallMiddle.push_back(ms);
-        cpuMiddle.push_back(cpuMs);
-      }
+      all.Add(t);
+      if (done >= span.from && done < span.to) middle.Add(t);
     }
     won = GameStateIs(kStateOver) && !world.First<Player>()->dead;
   }
-  state.counters["frames"] = static_cast<double>(wall.size());
-  state.counters["median_ms"] = Median(wall);
-  state.counters["median_cpu_ms"] = Median(cpu);
-  state.counters["worst_ms"] = Worst(wall);
-  state.counters["worst_cpu_ms"] = Worst(cpu);
-  state.counters["worst_11_18_ms"] = Worst(wallMiddle);
-  state.counters["worst_11_18_cpu_ms"] = Worst(cpuMiddle);
-  state.counters["game_over_frame_ms"] = endWall;
-  state.counters["game_over_frame_cpu_ms"] = endCpu;
+  state.counters["frames"] = static_cast<double>(all.wall.size());
+  CountFrames(state, all);
+  state.counters["worst_11_18_ms"] = Worst(middle.wall);
+  state.counters["worst_11_18_cpu_ms"] = Worst(middle.cpu);
+  state.counters["worst_11_18_unswitched_ms"] = Worst(middle.unswitchedWall);
+  state.counters["game_over_frame_ms"] = end.wallMs;
+  state.counters["game_over_frame_cpu_ms"] = end.cpuMs;
   state.counters["won"] = won ? 1 : 0;
   state.SetLabel(std::string(level) + ": a whole hundred-wolves run, each enemy beaten 300 frames after it came; " + kGoal);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A booted game standing in a fight, for the benchmarks.
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,6 +14,42 @@
 #include "engine/headless/headless_backend.h"
 #include "engine/log.h"
 #include "engine/world.h"
+
+// Sound as a mixer plays it: a one-shot voice is over at once, a loop plays until stopped, and
+// nothing is kept of what played. The headless audio records every call and keeps every voice,
+// which a long fight would count as the game's own heap growth.
+class BenchAudio : public eng::Audio {
+ public:
+  int Play(eng::SoundId sound, int, bool loop, float) override {
+    if (sound < 0) return -1;
+    const int voice = nextVoice_++;
+    if (loop) loops_[voice] = sound;
+    return voice;
+  }
+  void SetGain(int, bool, float, int) override {}
+  void SetMasterGain(float) override {}
+  void Stop(int target, bool isSound) override {
+    if (!isSound) loops_.erase(target);
+    std::erase_if(loops_, [&](const auto& v) { return isSound && v.second == target; });
+  }
+  void StopAll() override { loops_.clear(); }
+  bool IsPlaying(int target, bool isSound) override {
+    if (!isSound) return loops_.contains(target);
+    return std::any_of(loops_.begin(), loops_.end(), [&](const auto& v) { return v.second == target; });
+  }
+
+ private:
+  std::map<int, eng::SoundId> loops_;  // voice -> sound
+  int nextVoice_ = 0;
+};
+
+class BenchBackend : public eng::HeadlessBackend {
+ public:
+  eng::Audio& audio() override { return audio_; }
+
+ private:
+  BenchAudio audio_;
+};
 
 // A booted game over its own save folder, standing in a fight.
 class BootedFight {
@@ -57,6 +95,6 @@ class BootedFight {
  private:
   std::filesystem::path folder_;
   eng::LogSink previousSink_;
-  eng::HeadlessBackend backend_;
+  BenchBackend backend_;
   std::unique_ptr<eng::World> world_;
 };

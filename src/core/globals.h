@@ -48,6 +48,7 @@ struct Globals {
   std::vector<ItemRecord> items;
   std::map<std::string, AchievementRecord> achievements;
   std::vector<std::string> achievementList;  // ids in table order
+  bool achievementsUnsaved = false;           // an unlock the settings file does not hold yet
   std::map<std::string, std::map<std::string, std::string>> leaderboards;
 };
 

@@ -109,9 +109,16 @@ bool AchievementsSave() {
   if (!SettingsFileOpen(ini)) return false;
   for (const std::string& id : global.achievementList)
     if (const AchievementRecord* record = AchievementById(id)) ini.WriteNumber(kSection, id, record->unlocked ? 1 : 0);
-  if (ini.Close()) return true;
+  if (ini.Close()) {
+    global.achievementsUnsaved = false;
+    return true;
+  }
   Log("Achievements: the flags could not be saved");
   return false;
+}
+
+void AchievementsSaveUnsaved() {
+  if (global.achievementsUnsaved) AchievementsSave();
 }
 
 void AchievementsClear() {
@@ -129,8 +136,9 @@ bool Achieve(const std::string& id) {
   const bool firstTime = !record->unlocked;
   if (firstTime) {
     record->unlocked = record->fresh = true;
-    // Written now: a game closed before the next game over must not lose it.
-    AchievementsSave();
+    // Written when play stops (game over, leaving the fight, closing the game): the file's
+    // flush to disk in the middle of a fight would stall that frame.
+    global.achievementsUnsaved = true;
   }
   AchievementCallback(id, firstTime);
   return false;

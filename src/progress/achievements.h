@@ -27,10 +27,13 @@ AchievementRecord* AchievementById(const std::string& id);
 void AchievementsRead();
 // Writes every flag; false (logged) when the settings file cannot be written.
 bool AchievementsSave();
+// Writes the flags when an unlock has not reached the file yet.
+void AchievementsSaveUnsaved();
 // Locks every achievement and writes the flags.
 void AchievementsClear();
 
-// Grants a feat: a locked achievement unlocks, turns fresh and is written at once. Always false.
+// Grants a feat: a locked achievement unlocks and turns fresh; the file gets it when play stops.
+// Always false.
 bool Achieve(const std::string& id);
 void AchievementCallback(const std::string& label, bool firstTime);
 // The threshold test of every run and lifetime achievement; new unlocks are written at once.

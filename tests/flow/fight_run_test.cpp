@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/pig/pig_health.h"
 #include "combat/pig/player.h"
@@ -14,6 +13,7 @@
 #include "flow/wave_fixture.h"
 #include "frontend/game_over_menu.h"
 #include "support/booted_game.h"
+#include "support/nearest_wolf.h"
 
 namespace {
 
@@ -40,15 +40,12 @@ void Tap(sim::GameSim& game, int key) {
 // Two frames of a fight in which the pig cannot fall and strikes at the nearest living wolf.
 void StrikeNearest(sim::GameSim& game, Player& pig) {
   pig.canBeDamaged = false;
-  const Enemy* nearest = nullptr;
-  game.world().ForEach<Enemy>([&](const Enemy& wolf) {
-    if (!wolf.dead && (!nearest || std::abs(wolf.x - pig.x) < std::abs(nearest->x - pig.x))) nearest = &wolf;
-  });
-  if (!nearest) {
+  const int key = scripted::KeyTowardNearestWolf(game.world(), pig);
+  if (key == eng::key::None) {
     game.Step(2);
     return;
   }
-  Tap(game, nearest->x < pig.x ? eng::key::Left : eng::key::Right);
+  Tap(game, key);
 }
 
 class WholeFight : public ::testing::TestWithParam<FightRun> {};

@@ -45,15 +45,16 @@ namespace {
 
 const AchievementRecord& Record(const std::string& id) { return *AchievementById(id); }
 
-TEST(Achieve, FirstGrantUnlocksFreshAndSavesAtOnceALaterOneChangesNothing) {
+double FileFlag(sim::GameSim& game, const std::string& id) {
+  return fight::FileNumber(std::filesystem::path(game.saveFolder()) / kSettingsFileName, "achievements", id);
+}
+
+TEST(Achieve, FirstGrantUnlocksFreshALaterOneChangesNothing) {
   sim::GameSim game;
   fight::Enter(game, "classic", "levelForest");
   EXPECT_FALSE(Achieve("a_dorvish"));
   EXPECT_TRUE(Record("a_dorvish").unlocked && Record("a_dorvish").fresh);
   EXPECT_TRUE(game.Logged("Achieved: a_dorvish first time: 1"));
-  EXPECT_EQ(
-      fight::FileNumber(std::filesystem::path(game.saveFolder()) / kSettingsFileName, "achievements", "a_dorvish"), 1)
-      << "written at once, before any game over";
   AchievementById("a_dorvish")->fresh = false;  // a widget showed it
   Achieve("a_dorvish");
   EXPECT_FALSE(Record("a_dorvish").fresh);
@@ -62,6 +63,46 @@ TEST(Achieve, FirstGrantUnlocksFreshAndSavesAtOnceALaterOneChangesNothing) {
   EXPECT_TRUE(game.Logged("Achieve: a_bloons"));
   EXPECT_EQ(AchievementById("a_bloons"), nullptr) << "the tutorial's feat has no record";
 }
+
+struct StopCase {
+  const char* name;
+  void (*stop)(sim::GameSim&);
+};
+
+class UnlockReachesTheFile : public ::testing::TestWithParam<StopCase> {};
+
+// A feat in the middle of a fight writes nothing while the fight runs; each way play stops
+// writes it, so a game closed before its next game over keeps it.
+TEST_P(UnlockReachesTheFile, WhenPlayStopsNotDuringTheFight) {
+  sim::GameSim game;
+  fight::Enter(game, "classic", "levelForest");
+  game.Step(10);
+  Achieve("a_dorvish");
+  game.Step(120);
+  EXPECT_NE(FileFlag(game, "a_dorvish"), 1) << "no file written in the middle of the fight";
+  GetParam().stop(game);
+  EXPECT_EQ(FileFlag(game, "a_dorvish"), 1);
+  EXPECT_FALSE(global.achievementsUnsaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, UnlockReachesTheFile,
+    ::testing::Values(StopCase{"GameOver",
+                               [](sim::GameSim& game) {
+                                 fight::Die();
+                                 game.Step(60);
+                               }},
+                      StopCase{"LeavingTheFight",
+                               [](sim::GameSim& game) {
+                                 eng::GotoScene(kRoomStart);
+                                 game.Step(2);
+                               }},
+                      StopCase{"ClosingTheGame",
+                               [](sim::GameSim& game) {
+                                 game.world().EndGame();
+                                 game.Step();
+                               }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckCase {
   const char* name;
@@ -130,6 +171,8 @@ TEST(Unlocks, SurviveALanguageChangeAndARestart) {
     Achieve("a_skateboard");
     RunStatSet("stat_kills", 0);
     SaveSteamStats(false);
+    eng::GotoScene(kRoomStart);  // out, as the pause menu's retreat leaves
+    game.Step(2);
     ASSERT_TRUE(TranslationLoad("de"));
     EXPECT_TRUE(Record("a_skateboard").unlocked);
     EXPECT_EQ(Record("a_skateboard").title, _s("ach_skateboard_kill"));

@@ -137,6 +137,7 @@ void GameControl::StartScene() {
 
 void GameControl::OnSceneEnd() {
   if (SceneIs(kRoomGame)) BankUnbankedKills();
+  AchievementsSaveUnsaved();
   if (SceneIs(kRoomVolleyBall)) {
     if (Config* config = ConfigInstance()) config->game = kGameClassic;
   }
@@ -146,6 +147,7 @@ void GameControl::OnSceneEnd() {
 }
 
 void GameControl::OnGameEnd() {
+  AchievementsSaveUnsaved();
   if (global.ps != -1) ParticlesCleanup();
 }
 
