@@ -1,12 +1,15 @@
 #include "ballgame/client.h"
 
+#include <algorithm>
+
 #include "ballgame/ball.h"
 #include "ballgame/ball_button.h"
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_mode.h"
 #include "ballgame/mp_control.h"
+#include "ballgame/net_characters.h"
 #include "ballgame/steam_network.h"
-#include "combat/pig/player.h"
+#include "combat/pig/player_rig.h"
 #include "core/debug/debug_log.h"
 #include "core/input/input_actions.h"
 #include "core/input/player_controls.h"
@@ -269,6 +272,44 @@ void Client::OnPlayerList(std::uint64_t myId, std::span<const NetPlayerEntry> pl
   Msg("GOT PLAYER MESSAGE");
   Msg("Received player list: " + std::to_string(players.size()));
   Msg("My ID in server: " + std::to_string(myId));
+  serverId = myId;
+  // The list is who plays now: the characters of those gone go, the others come in. Where
+  // they stand follows from the server.
+  std::erase_if(chars, [players](const auto& entry) {
+    const bool listed = std::any_of(players.begin(), players.end(),
+                                    [&entry](const NetPlayerEntry& p) { return std::to_string(p.id) == entry.first; });
+    if (!listed) {
+      if (Player* gone = entry.second.get()) gone->Destroy();
+    }
+    return !listed;
+  });
+  for (const NetPlayerEntry& p : players) {
+    if (p.id != myId && !chars.count(std::to_string(p.id))) ClientCreateNetworkChar(*this, p.id, std::string(p.kind), 0, 0);
+  }
+}
+
+PlayerRig* Client::RecordedChar(std::uint64_t id) const {
+  auto it = chars.find(std::to_string(id));
+  return it != chars.end() ? dynamic_cast<PlayerRig*>(it->second.get()) : nullptr;
+}
+
+void Client::OnPosition(std::uint64_t id, int px, int py, int pdir, int h, int v) {
+  if (id == serverId) return;
+  PlayerRig* rig = RecordedChar(id);
+  if (!rig) rig = &ClientCreateNetworkChar(*this, id, kNetworkCharKind, px, py);
+  if (!rig->controllable) NetworkCharPlace(*rig, px, py, pdir, h, v);
+}
+
+void Client::OnOutfit(std::uint64_t id, std::string_view kind) {
+  Msg("GOT OUTFIT MESSAGE");
+  if (id == serverId) return;
+  const std::string kindId(kind);
+  PlayerRig* rig = RecordedChar(id);
+  if (!rig) {
+    ClientCreateNetworkChar(*this, id, kindId, 0, 0);
+  } else if (!rig->controllable) {
+    chars[std::to_string(id)] = NetworkCharRedress(*rig, kindId);
+  }
 }
 
 Client* TheClient() { return eng::First<Client>(); }
@@ -306,6 +347,13 @@ void ClientSendOutfit(Client& client, const std::string& kind) {
 
 void ClientSendPoke(Client& client) {
   SendRaw(client, [](NetFrame& f) { return BufferPoke(f); });
+}
+
+PlayerRig& ClientCreateNetworkChar(Client& client, std::uint64_t clientId, const std::string& kind, double x, double y) {
+  client.Msg("CREATING NETWORK CHAR: " + std::to_string(clientId));
+  PlayerRig& rig = NetworkCharMake(kind, x, y);
+  client.chars[std::to_string(clientId)] = rig;
+  return rig;
 }
 
 void ClientConnected(Client& client, bool ok) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "ballgame/net/net_frame.h"
@@ -10,6 +11,7 @@
 #include "engine/bridges/steam_types.h"
 
 class Player;
+class PlayerRig;
 
 // The actions of the action message.
 namespace net_action {
@@ -35,6 +37,7 @@ class Client : public NetworkObject {
   // Sender (Steam id as text) to the pig it plays.
   std::map<std::string, eng::Ref<Player>> chars;
   bool startTaken = false;  // the host has honoured its partner's start for this pairing
+  std::optional<std::uint64_t> serverId;  // this client's id on the raw-socket server
 
   void OnCreate() override;
   void OnBeginFrame() override;
@@ -51,6 +54,8 @@ class Client : public NetworkObject {
   void OnBall(int index, int x, int y, int direction, int speed) override;
   void OnSetup(const NetSetup& setup, std::string_view level) override;
   void OnPlayerList(std::uint64_t myId, std::span<const NetPlayerEntry> players) override;
+  void OnPosition(std::uint64_t id, int x, int y, int dir, int hSpeed, int vSpeed) override;
+  void OnOutfit(std::uint64_t id, std::string_view kind) override;
 
   // Carries out one received frame; `sender` is its Steam id (0 on the raw route).
   void ClientHandleMessage(std::span<const std::uint8_t> bytes, eng::SteamId sender);
@@ -61,6 +66,8 @@ class Client : public NetworkObject {
  private:
   bool FromOwner() const;
   void ForgetLeavers();
+  // The raw route's character recorded under a client id, or null.
+  PlayerRig* RecordedChar(std::uint64_t id) const;
 
   eng::SteamId sender_ = 0;
   NetStream stream_;
@@ -71,6 +78,8 @@ Client* TheClient();
 // Starts the raw connection (the socket becomes the client's `ID`); negative when it fails at once.
 int ClientConnect(Client& client, const std::string& address, std::uint16_t port);
 void ClientConnected(Client& client, bool ok);
+// Another client's character on the raw route, recorded in `chars` under its id.
+PlayerRig& ClientCreateNetworkChar(Client& client, std::uint64_t clientId, const std::string& kind, double x, double y);
 // The raw route's senders: each writes one frame from the start of the send buffer and sends
 // exactly it over the client's socket.
 void ClientSendPosition(Client& client, double x, double y, double dir, double hSpeed, double vSpeed);

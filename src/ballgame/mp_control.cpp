@@ -51,6 +51,8 @@ void MpControl::OnKeyPress(int key) {
   const Config* config = ConfigInstance();
   if (!config || !config->dev) return;
   if (key == eng::key::F1 && Steam()) SteamCreateLobby();
+  // For a host waiting for a partner: the friends to invite.
+  if (key == eng::key::F(2)) SteamBridge().OpenOverlayFriends();
   if (key == eng::key::Control) {
     state = kMpActive;
     eng::ForEach<Ball>([](Ball& ball) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ballgame/client.h"
+#include "combat/pig/player_rig.h"
 #include "core/debug/debug_log.h"
 #include "core/startup/services.h"
 #include "engine/world.h"
@@ -14,6 +15,28 @@ eng::TcpNetwork& Network() { return eng::TheWorld().services().network(); }
 void SendFrame(Server& server, int socket) {
   const auto bytes = NetFrameSend(server.send.frame);
   Network().Send(socket, bytes.data(), bytes.size());
+}
+
+// A fresh frame with where the record's character stands, as the others are told it.
+bool BufferStanding(Server& server, const ServerClient& record) {
+  const PlayerRig* rig = record.character.get();
+  if (!rig) return false;
+  server.send.frame = NetFrame{server.send.bytes};
+  return BufferPosition(server.send.frame, rig->x, rig->y, rig->dir, rig->hSpeed, rig->vSpeed,
+                        static_cast<std::uint64_t>(record.ID));
+}
+
+// The newcomer learns where everyone stands, and everyone where the newcomer does.
+void IntroduceNewcomer(Server& server, const ServerClient& newcomer) {
+  for (const auto& [socket, record] : server.clients) {
+    if (record.ID != newcomer.ID && BufferStanding(server, record)) SendFrame(server, newcomer.socketId);
+  }
+  if (BufferStanding(server, newcomer)) ServerUpdateClients(server, newcomer.ID);
+}
+
+void RemoveCharacter(ServerClient& record) {
+  if (PlayerRig* rig = record.character.get()) rig->Destroy();
+  record.character.reset();
 }
 
 }  // namespace
@@ -45,6 +68,7 @@ void Server::OnAsync(const eng::AsyncEvent& event) {
 void Server::OnCleanUp() {
   if (handle >= 0) Network().Close(handle);
   handle = -1;
+  for (auto& [socket, record] : clients) RemoveCharacter(record);
   clients.clear();
 }
 
@@ -55,7 +79,7 @@ void Server::OnPosition(std::uint64_t, int px, int py, int pdir, int h, int v) {
   send.frame = NetFrame{send.bytes};
   BufferPosition(send.frame, px, py, pdir, h, v, static_cast<std::uint64_t>(from.ID));
   ServerUpdateClients(*this, from.ID);
-  from.x = px, from.y = py, from.dir = pdir, from.hSpeed = h, from.vSpeed = v;
+  if (PlayerRig* rig = from.character.get()) NetworkCharPlace(*rig, px, py, pdir, h, v);
 }
 
 void Server::OnOutfit(std::uint64_t, std::string_view kind) {
@@ -66,6 +90,7 @@ void Server::OnOutfit(std::uint64_t, std::string_view kind) {
   BufferOutfit(send.frame, kind, static_cast<std::uint64_t>(from.ID));
   ServerUpdateClients(*this, from.ID);
   from.charType = std::string(kind);
+  if (PlayerRig* rig = from.character.get()) from.character = NetworkCharRedress(*rig, from.charType);
 }
 
 int ServerCreate(Server& server, std::uint16_t port) {
@@ -84,8 +109,12 @@ void ServerHandleConnect(Server& server, int socket) {
   ServerClient& record = server.clients[socket];
   record.socketId = socket;
   record.ID = server.userCounter++;
+  const double width = eng::TheWorld().SceneWidth(), height = eng::TheWorld().SceneHeight();
+  const double x = width / 4 + static_cast<double>(eng::IRandom(static_cast<std::int64_t>(width / 2)));
+  record.character = NetworkCharMake(record.charType, x, height / 2);
   server.Msg("CLIENT CONNECTED. ID: " + std::to_string(record.ID) + " SOCKET: " + std::to_string(socket));
   SendPlayerList(server, socket, record.ID);
+  IntroduceNewcomer(server, record);
 }
 
 void ServerHandleMessage(Server& server, int socket, std::span<const std::uint8_t> bytes) {
@@ -107,7 +136,10 @@ void ServerHandleDisconnect(Server& server, int socket) {
   auto it = server.clients.find(socket);
   if (it == server.clients.end()) return;
   server.Msg("Client  (" + std::to_string(it->second.ID) + ") disconnected");
+  RemoveCharacter(it->second);
   server.clients.erase(it);
+  // The list is who plays: the others drop the leaver's character by it.
+  for (const auto& [s, record] : server.clients) SendPlayerList(server, s, record.ID);
 }
 
 void ServerUpdateClients(Server& server, int clientId) {

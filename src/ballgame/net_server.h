@@ -5,20 +5,24 @@
 
 #include "ballgame/net/net_frame.h"
 #include "ballgame/net/net_stream.h"
+#include "ballgame/net_characters.h"
 #include "ballgame/network_object.h"
 
-// One client of the raw-socket server: its id, its socket, and the kind and last position of
-// the character it plays.
+class PlayerRig;
+
+// One client of the raw-socket server: its id, its socket, and the character it plays.
 struct ServerClient {
   int socketId = -1;
   int ID = -1;
-  std::string charType = "basicWolf";
-  int x = 0, y = 0, dir = 0, hSpeed = 0, vSpeed = 0;
+  std::string charType = kNetworkCharKind;
+  eng::Ref<PlayerRig> character;
   NetStream stream;  // its frames, cut back out of the TCP stream
 };
 
-// The plain TCP server on 127.0.0.1: up to ten clients, each told the player list when it
-// comes, and every client's position and outfit passed on to the others.
+// The plain TCP server on 127.0.0.1: up to ten clients, each with a character here. A newcomer
+// is told the player list and where everyone stands, and the others where it stands; every
+// client's position and outfit is passed on to the others; when one goes, the rest get the
+// list without it.
 class Server : public NetworkObject {
  public:
   static constexpr int kMaxClients = 10;

@@ -138,7 +138,11 @@ void SteamLobbyChange() {
   control->info = kWaitingText;
   client->isServer = true;
   client->Msg("SWITCHED TO SERVER");
-  eng::ForEach<Ball>([](Ball& ball) { ball.dummy = false; });
+  // The contacts since the last strike were the server's to count; a mirror's would score at once.
+  eng::ForEach<Ball>([](Ball& ball) {
+    ball.dummy = false;
+    ball.bounces = 0;
+  });
   if (BallMode* mode = TheBallMode()) mode->isServer = true;
 }
 

@@ -2,6 +2,7 @@
 #include "ballgame/online_match.h"
 
 #include "core/input/input_actions.h"
+#include "core/startup/config.h"
 #include "engine/keys.h"
 
 namespace {
@@ -159,6 +160,38 @@ TEST_F(OnlineMatch, TheHostIsConnectedOnlyByASuccessfulLobby) {
   SteamNetworkEvent(created);
   EXPECT_TRUE(TheClient()->connected);
   EXPECT_TRUE(TheClient()->isServer);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace online;
+
+// F2 is a developer's key: one call to Steam, which the match itself never notices.
+TEST_F(OnlineMatch, F2OpensTheOverlaysFriendsListAndNothingElse) {
+  Host();
+  struct Case {
+    bool dev;
+    std::vector<std::string> calls;
+  };
+  for (const Case& c : {Case{false, {}}, Case{true, {"OpenOverlayFriends"}}}) {
+    SCOPED_TRACE(c.dev);
+    ConfigInstance()->dev = c.dev;
+    sim.Step(3);
+    const MpControl& control = *TheMpControl();
+    const std::string state = control.state, info = control.info, mode = control.mode;
+    const std::size_t seen = steam->calls().size();
+    sim.Press(eng::key::F(2));
+    sim.Step();
+    sim.Release(eng::key::F(2));
+    sim.Step();
+    const std::vector<std::string> made(steam->calls().begin() + static_cast<std::ptrdiff_t>(seen), steam->calls().end());
+    EXPECT_EQ(made, c.calls);
+    EXPECT_EQ(TheMpControl()->state, state);
+    EXPECT_EQ(TheMpControl()->info, info);
+    EXPECT_EQ(TheMpControl()->mode, mode);
+  }
 }
 
 }  // namespace

@@ -151,4 +151,21 @@ TEST_F(OnlineJoiner, WhenTheHostLeavesTheJoinerServes) {
   EXPECT_NE(pig(0), nullptr) << "the host's pig stays for the next joiner";
 }
 
+// A mirror counts the contacts of the positions it is sent; taking over must not score them.
+TEST_F(OnlineJoiner, TakingOverScoresNothingForTheMirrorsOwnBounces) {
+  Join();
+  Members({kHost, kJoiner}, kHost);
+  HostAnswers();
+  Frame ball;
+  ball.BallAt(0, 300, 200);
+  From(kHost, ball);
+  Ball& mirror = *sim.First<Ball>();
+  mirror.bounces = mirror.maxBounces + 1;
+  Members({kJoiner}, kJoiner);
+  sim.Step(MpControl::kCheckEvery + 5);
+  ASSERT_TRUE(TheClient()->isServer);
+  EXPECT_EQ(mode().p1score, 0);
+  EXPECT_EQ(mode().p2score, 0);
+}
+
 }  // namespace

@@ -12,105 +12,20 @@
 #include "ballgame/net/net_frame.h"
 #include "ballgame/net/net_reader.h"
 #include "ballgame/net/net_stream.h"
+#include "ballgame/raw_server.h"
+#include "combat/pig/player_rig.h"
 #include "engine/net/tcp_network.h"
 #include "support/game_sim.h"
 
 namespace {
 
-// What one test-side client heard from the server, frame by frame.
-struct Heard : NetMessageSink {
-  std::uint64_t myId = 999;
-  std::vector<std::string> kinds;  // of the last player list
-  std::vector<std::uint64_t> ids;
-  std::vector<std::uint64_t> positionsFrom, outfitsFrom;
-  int lastX = -1;
-  void OnPlayerList(std::uint64_t me, std::span<const NetPlayerEntry> players) override {
-    myId = me;
-    kinds.clear();
-    ids.clear();
-    for (const NetPlayerEntry& p : players) kinds.emplace_back(p.kind), ids.push_back(p.id);
-  }
-  void OnPosition(std::uint64_t id, int x, int, int, int, int) override {
-    positionsFrom.push_back(id);
-    lastX = x;
-  }
-  void OnOutfit(std::uint64_t id, std::string_view) override { outfitsFrom.push_back(id); }
-};
-
-struct TestClient {
-  explicit TestClient(int s) : socket(s) {}
-  int socket = -1;
-  bool closed = false;
-  NetStream stream;
-  Heard heard;
-};
-
-// The game's world with a server in it, and clients of the test's own network.
-class RawServer : public ::testing::Test {
- protected:
-  void SetUp() override {
-    sim.Boot();
-    // The server ends with its scene: make it where the game stays.
-    ASSERT_GE(sim.StepUntilScene(kRoomStart, 300), 0);
-    sim.Step(10);
-    server = &eng::Create<Server>(0, 0);
-    ASSERT_GE(ServerCreate(*server, 0), 0);
-    port = eng::TheWorld().services().network().LocalPort(server->handle);
-  }
-  // Steps the world and polls the clients until `done` (or two seconds).
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (std::chrono::steady_clock::now() < until) {
-      sim.Step();
-      PollClients();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
-  }
-  void PollClients() {
-    net.Poll(queue);
-    for (const eng::AsyncEvent& e : queue.Drain()) {
-      const int id = static_cast<int>(e.Number("id"));
-      for (TestClient& c : clients) {
-        if (c.socket != id) continue;
-        if (e.Number("type") == static_cast<double>(eng::NetEventType::Disconnect)) c.closed = true;
-        if (e.Number("type") == static_cast<double>(eng::NetEventType::Data)) {
-          c.stream.Feed(e.data, [&c](std::span<const std::uint8_t> f) {
-            NetFrameRead(f, NetStream::kLimit, NetRoute::FromServer, c.heard);
-          });
-        }
-      }
-    }
-  }
-  TestClient& Connect() {
-    clients.emplace_back(net.Connect("127.0.0.1", port));
-    TestClient& c = clients.back();
-    EXPECT_TRUE(RunUntil([&] { return c.heard.myId != 999; }));
-    return c;
-  }
-  static std::vector<std::uint8_t> PositionFrame(int x) {
-    NetFrameBuffer<64> f;
-    BufferPosition(f.frame, x, 200, 1, 2, -3);
-    const auto bytes = NetFrameSend(f.frame);
-    return {bytes.begin(), bytes.end()};
-  }
-
-  sim::GameSim sim;
-  Server* server = nullptr;
-  std::uint16_t port = 0;
-  eng::TcpNetwork net;
-  eng::AsyncQueue queue;
-  std::deque<TestClient> clients;
-};
+using rawserver::RawServer;
+using rawserver::TestClient;
 
 TEST_F(RawServer, TheThirdClientIsTwoAndItsListNamesAllThree) {
   Connect();
   TestClient& second = Connect();
-  NetFrameBuffer<64> outfit;
-  BufferOutfit(outfit.frame, "ladyWolf");
-  const auto bytes = NetFrameSend(outfit.frame);
-  net.Send(second.socket, bytes.data(), bytes.size());
+  net.Send(second.socket, OutfitFrame("ladyWolf"));
   ASSERT_TRUE(RunUntil([&] { return clients[0].heard.outfitsFrom.size() == 1; }));
   TestClient& third = Connect();
   EXPECT_EQ(third.heard.myId, 2u);
@@ -122,6 +37,9 @@ TEST_F(RawServer, APositionReachesEveryOtherClientWithTheSendersIdAndSplitOrMerg
   TestClient& first = Connect();
   Connect();
   Connect();
+  // Where the last newcomer stands reaches the two before it; then only what follows counts.
+  ASSERT_TRUE(RunUntil([&] { return first.heard.positionsFrom.size() == 2 && clients[1].heard.positionsFrom.size() == 2; }));
+  ForgetHeard();
   // Two frames in one delivery, then one frame a byte at a time.
   std::vector<std::uint8_t> merged = PositionFrame(10);
   const auto next = PositionFrame(20);
@@ -138,7 +56,7 @@ TEST_F(RawServer, APositionReachesEveryOtherClientWithTheSendersIdAndSplitOrMerg
     EXPECT_EQ(clients[static_cast<std::size_t>(i)].heard.lastX, 30);
   }
   EXPECT_TRUE(first.heard.positionsFrom.empty());
-  EXPECT_EQ(server->clients.at(server->clients.begin()->first).x, 30);
+  EXPECT_EQ(server->clients.begin()->second.character->x, 30);
 }
 
 TEST_F(RawServer, ALengthThatCannotBeAFrameClosesTheConnection) {
@@ -211,7 +129,7 @@ TEST_F(RawServer, GarbageFromTenClientsLeavesTheRealClientPlaying) {
   EXPECT_GT(reconnects, 0) << "some garbage should have closed a connection";
   auto first = std::find_if(server->clients.begin(), server->clients.end(), [](const auto& e) { return e.second.ID == 0; });
   ASSERT_NE(first, server->clients.end());
-  ASSERT_TRUE(RunUntil([&] { return first->second.x == x; })) << "the real client's last position arrived";
+  ASSERT_TRUE(RunUntil([&] { return first->second.character->x == x; })) << "the real client's last position arrived";
   // Make room for one more, then it is told who plays.
   for (std::size_t i = 1; i < clients.size(); ++i) net.Close(clients[i].socket);
   ASSERT_TRUE(RunUntil([&] { return server->clients.size() == 1; }));

@@ -1,9 +1,6 @@
 #include "combat/pig/player_rig.h"
 
 #include "combat/rig/acts.h"
-#include "combat/rig/body_parts.h"
-#include "combat/rig/poses.h"
-#include "combat/rig/rig_draw.h"
 #include "combat/wolves/enemy.h"
 #include "combat/wolves/enemy_setup.h"
 #include "combat/wolves/enemy_strike.h"
@@ -36,24 +33,10 @@ void PlayerRig::OnCreate() {
   moveSpeed = 8;
   vSpeed = 0;
   gY = global.groundPos + kGroundBelowLine;
-  RigBuild(*this, *this);
-  width = dir * size;
-  height = size;
-  timer[kTimerDress] = 1;
+  BuildRig();
 }
 
-void PlayerRig::OnTimer(int index) {
-  if (index != kTimerDress) {
-    Player::OnTimer(index);
-    return;
-  }
-  if (!setup) RigPigSetup(*this);
-  RigWalk(*this);
-}
-
-void PlayerRig::OnDraw() { RigDrawBody(*this); }
-
-void PlayerRig::OnDestroy() { RigRemove(*this); }
+void PlayerRig::Dress() { RigPigSetup(*this); }
 
 WeaponHitbox& PlayerRig::MakeWeaponHitbox(double hx, double hy) {
   WeaponHitboxPlayer& box = eng::Create<WeaponHitboxPlayer>(hx, hy);

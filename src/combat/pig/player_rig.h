@@ -3,7 +3,7 @@
 #include <string>
 
 #include "combat/pig/player.h"
-#include "combat/rig/rig_body.h"
+#include "combat/rig/rig_fighter.h"
 #include "combat/rig/rig_weapon.h"
 
 // The hitbox of a rig pig's swing: it hurts every pig but the one swinging it.
@@ -15,9 +15,8 @@ class WeaponHitboxPlayer : public WeaponHitbox {
 // A fighter of online play built on the wolves' jointed body: the pig's hit points, safe
 // frames and touches, with the rig's free walk, jump and weapon swings in place of the pig's
 // body, controls and strikes. Dressed as the wolf kind in `kindId`. Vertical speed counts down.
-class PlayerRig : public Player, public RigBody {
+class PlayerRig : public RigFighter<PlayerRig, Player> {
  public:
-  static constexpr int kTimerDress = 0;
   static constexpr double kAcceleration = 0.5, kJumpSpeed = -8;
 
   std::string kindId = "ladyWolf";  // the wolf kind it is dressed as
@@ -36,21 +35,14 @@ class PlayerRig : public Player, public RigBody {
 
   static void DeclareCollisions(eng::CollisionTable& collide);
   void OnCreate() override;
-  void OnTimer(int index) override;
   void OnBeginFrame() override;
   void OnFrame() override;
   void OnEndFrame() override;
-  void OnDraw() override;
-  void OnDestroy() override;
   std::optional<ShadowSpot> Shadow() const override;
   void HashState(StateHasher& h) const override;
 
-  Character& Fighter() override { return *this; }
-  const Character& Fighter() const override { return *this; }
-  bool KnockedBack() const override { return kb; }
-  int BlowSide() const override { return kbDir; }
+  void Dress();  // its kind's set-up, run by the dressing timer
   WeaponHitbox& MakeWeaponHitbox(double x, double y) override;
-  bool Beheaded() const override { return beheaded; }
   bool PlayerDriven() const override { return true; }
   double DrawnLift() const override { return iddleWiggle; }
 

@@ -147,8 +147,9 @@ void PlayerRig::OnBeginFrame() {
   rightPressed = KeyPressTranslated(*this, action::Right, scheme);
   upPressed = KeyPressTranslated(*this, action::Up, scheme);
   downPressed = KeyPressTranslated(*this, action::Down, scheme);
-  leftCheck = KeyCheckTranslated(*this, action::Left);
-  rightCheck = KeyCheckTranslated(*this, action::Right);
+  // Held keys turn its walk on; one played from elsewhere must not walk to this keyboard.
+  leftCheck = controllable && KeyCheckTranslated(*this, action::Left);
+  rightCheck = controllable && KeyCheckTranslated(*this, action::Right);
   spacePressed = eng::Input().KeyPressed(eng::key::Space);
   if (dead || !controllable) return;
   if (spacePressed) RigWindup(*this);

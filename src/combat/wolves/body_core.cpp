@@ -1,9 +1,6 @@
 #include "combat/wolves/body_core.h"
 
 #include "combat/pig/player.h"
-#include "combat/rig/body_parts.h"
-#include "combat/rig/poses.h"
-#include "combat/rig/rig_draw.h"
 #include "combat/rig/rig_weapon.h"
 #include "combat/vehicles/vehicle.h"
 #include "combat/wolves/enemy_setup.h"
@@ -38,24 +35,10 @@ void BodyCore::OnCreate() {
   SetSprite(SpriteIfAny("rig_core"));
   frameSpeed = 0.1;
   if (Player* nearest = eng::Nearest<Player>(x, y)) pig = *nearest;
-  RigBuild(*this, *this);
-  width = dir * size;
-  height = size;
-  timer[kTimerDress] = 1;
+  BuildRig();
 }
 
-void BodyCore::OnTimer(int index) {
-  if (index != kTimerDress) {
-    EnemyWolf::OnTimer(index);
-    return;
-  }
-  if (!setup) EnemySetup(*this);
-  RigWalk(*this);
-}
-
-void BodyCore::OnDraw() { RigDrawBody(*this); }
-
-void BodyCore::OnDestroy() { RigRemove(*this); }
+void BodyCore::Dress() { EnemySetup(*this); }
 
 std::optional<ShadowSpot> BodyCore::Shadow() const {
   const auto s = SizedShadowScale(gY - y, size);

@@ -2,7 +2,7 @@
 #include <optional>
 
 #include "combat/hits/weapon_knockback.h"  // RigKnockback, which every rig wolf takes
-#include "combat/rig/rig_body.h"
+#include "combat/rig/rig_fighter.h"
 #include "combat/wolves/enemy_wolf.h"
 
 // The move routine a rig wolf's kind gives it.
@@ -11,10 +11,8 @@ enum class RigRoutine { None, Granny, Vimsy, Skater, Chainsaw, Footballer };
 // The rig wolf: a jointed body whose core carries hit points, ground line, gravity, walk,
 // knock-back, the ship's deck and the death fall, and runs the act its routine switches. It
 // keeps the sprite wolf's timers but its own frame update and drawing; its target pig is `pig`.
-class BodyCore : public EnemyWolf, public RigBody {
+class BodyCore : public RigFighter<BodyCore, EnemyWolf> {
  public:
-  static constexpr int kTimerDress = 0;  // the kind's set-up and the walk pose, a frame after creation
-
   RigRoutine routine = RigRoutine::Granny;
   double splatterPos = 0;       // y around which landing blood goes
   bool onPlatform = false;      // stands on the ship's deck
@@ -26,19 +24,12 @@ class BodyCore : public EnemyWolf, public RigBody {
   int starEmissions = 0;    // stun stars shown; every second one turns the other way
 
   void OnCreate() override;
-  void OnTimer(int index) override;
   void OnFrame() override;
-  void OnDraw() override;
-  void OnDestroy() override;
   std::optional<ShadowSpot> Shadow() const override;
   void HashState(StateHasher& h) const override;
 
-  Character& Fighter() override { return *this; }
-  const Character& Fighter() const override { return *this; }
-  bool KnockedBack() const override { return kb; }
-  int BlowSide() const override { return kbDir; }
+  void Dress();  // its kind's set-up, run by the dressing timer
   WeaponHitbox& MakeWeaponHitbox(double x, double y) override;
-  bool Beheaded() const override { return beheaded; }
   void DrawStuckItem(double headX, double headY) const override;
   void DrawRiddenVehicle(bool inFront) const override;
   bool DrawnByVehicle() const override;

@@ -7,6 +7,7 @@
 #include "core/audio/sound.h"
 #include "core/debug/debug_log.h"
 #include "core/globals.h"
+#include "core/input/player_input.h"
 #include "core/pig_link.h"
 #include "core/settings/settings_file.h"
 #include "core/startup/config.h"
@@ -61,6 +62,9 @@ void GameControl::PollSteamOverlay() {
 void GameControl::FaceTheMouse() {
   const double mouseX = eng::Input().MouseX();
   ForEachPig([mouseX](PigLink& pig) {
+    // One played from another machine faces where its player turns it.
+    const auto* input = dynamic_cast<const PlayerInput*>(&pig.Self());
+    if (input && !input->controllable) return;
     if (mouseX > pig.Self().x + 32) pig.Face(1);
     if (mouseX < pig.Self().x - 32) pig.Face(-1);
   });

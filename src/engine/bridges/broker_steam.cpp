@@ -115,6 +115,11 @@ int BrokerSteam::DownloadLeaderboard(const std::string& board, LeaderboardFilter
   return id;
 }
 
+bool BrokerSteam::OpenOverlayFriends() {
+  LogWrite("steam stand-in: the overlay's friends list was asked for");
+  return true;
+}
+
 bool BrokerSteam::CreateLobby(LobbyType, int maxMembers) {
   if (maxMembers < 1) return false;
   Message create = broker::Say(Op::Create);

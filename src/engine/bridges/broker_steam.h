@@ -51,6 +51,9 @@ class BrokerSteam : public OfflineSteam {
   int FindLeaderboard(const std::string& board) override;
   int DownloadLeaderboard(const std::string& board, LeaderboardFilter filter) override;
 
+  // No overlay here: the request is logged.
+  bool OpenOverlayFriends() override;
+
   bool CreateLobby(LobbyType type, int maxMembers) override;
   bool JoinLobby(SteamId lobby) override;
   void LeaveLobby() override;

@@ -125,6 +125,11 @@ bool FakeSteam::OpenOverlayUrl(const std::string& url) {
   return true;
 }
 
+bool FakeSteam::OpenOverlayFriends() {
+  Record("OpenOverlayFriends");
+  return initialised_;
+}
+
 bool FakeSteam::ScreenshotRequested() {
   const bool requested = initialised_ && screenshotRequested_;
   if (requested) screenshotRequested_ = false;

@@ -64,6 +64,7 @@ class FakeSteam : public OfflineSteam {
 
   bool OverlayActive() const override { return initialised_ && overlay_; }
   bool OpenOverlayUrl(const std::string& url) override;
+  bool OpenOverlayFriends() override;
   bool ScreenshotRequested() override;
   bool AddScreenshot(const std::string& pngPath, int width, int height) override;
 

@@ -25,6 +25,7 @@ class OfflineSteam : public SteamBridge {
 
   bool OverlayActive() const override { return false; }
   bool OpenOverlayUrl(const std::string&) override { return false; }
+  bool OpenOverlayFriends() override { return false; }
   bool ScreenshotRequested() override { return false; }
   bool AddScreenshot(const std::string&, int, int) override { return false; }
 

@@ -37,6 +37,8 @@ class SteamBridge : public AsyncSource {
 
   virtual bool OverlayActive() const = 0;
   virtual bool OpenOverlayUrl(const std::string& url) = 0;
+  // Opens the overlay at the friends list, where a friend can be invited to the lobby.
+  virtual bool OpenOverlayFriends() = 0;
   // True once per screenshot the user asked for.
   virtual bool ScreenshotRequested() = 0;
   virtual bool AddScreenshot(const std::string& pngPath, int width, int height) = 0;

@@ -131,4 +131,17 @@ TEST_F(RigPig, PastARoomEdgeItTurnsBack) {
   EXPECT_EQ(rig.dir, 1);
 }
 
+// One played from another machine stands still however this keyboard's keys are held.
+TEST_F(RigPig, OneNobodyHereSteersIgnoresTheKeys) {
+  PlayerRig& rig = Standing();
+  rig.controllable = false;
+  const double x = rig.x;
+  for (int key : {pigtest::Right, pigtest::Left}) {
+    SCOPED_TRACE(key);
+    Hold(rig, key, 10);
+    EXPECT_EQ(rig.act, act::kIdle);
+    EXPECT_EQ(rig.x, x);
+  }
+}
+
 }  // namespace

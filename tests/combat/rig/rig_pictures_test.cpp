@@ -25,11 +25,12 @@ const std::vector<std::string> kKinds{"footballWolf", "pokeWolf",       "grannyW
                                       "enemyFisherman", "pirateSword",  "pirateCaptain", "skaterWolf",
                                       "chainsawWolf", "wreckingWolf",   "basicRig"};
 
-// Five wolves of the kinds from `first`, standing in a row facing the pig on the right.
+// Five wolves of the kinds from `first`, standing in a row facing the pig on the right, apart
+// enough that each reads on its own.
 std::vector<BodyCore*> Row(std::size_t first, double pigX) {
   std::vector<BodyCore*> row;
   for (std::size_t i = first; i < kKinds.size() && row.size() < 5; ++i) {
-    BodyCore& body = eng::Create<BodyCore>(pigX - 400 + 75 * static_cast<double>(row.size()), global.groundPos);
+    BodyCore& body = eng::Create<BodyCore>(pigX - 500 + 95 * static_cast<double>(row.size()), global.groundPos);
     body.ID = kKinds[i];
     EnemySetup(body);
     body.routine = RigRoutine::None;  // they stand for the picture
