@@ -2,10 +2,10 @@
 // messages, a speech bubble, four balloons and a hand hint, on a fight scene of the booted game.
 // Goals: the front end's own work (its handlers and draw calls, with no pixels drawn) under
 // 0.05 ms a frame; with the real font on the software renderer, a text that does not change is
-// not rendered again (renders a frame stay near the count's one change in 10 frames).
+// not rendered again (renders a frame stay near the count's one change in 10 frames). Figures
+// are this thread's CPU time, which other work on the machine does not inflate.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -18,6 +18,7 @@
 #include "frontend/tutorial_props.h"
 #include "booted_fight.h"
 #include "support/picture_game.h"
+#include "thread_cpu.h"
 
 namespace {
 
@@ -39,12 +40,12 @@ struct FrontEnd {
 // Steps of a world with and without the front end; the difference is the front end's share.
 template <class Game>
 double FrameMs(Game& game, FrontEnd* front, int frames) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = ThreadCpuMs();
   for (int i = 0; i < frames; ++i) {
     if (front) front->Keep(game.world());
     game.world().Step();
   }
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+  return (ThreadCpuMs() - start) / frames;
 }
 
 void BM_FightFrontOnSoftware(benchmark::State& state) {

@@ -6,7 +6,6 @@
 // thread's CPU time, which a loaded machine does not inflate; the frame of the game over (files
 // saved, the game-over screen made) is printed on its own.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "booted_fight.h"
+#include "thread_cpu.h"
 #include "core/ids.h"
 #include "core/startup/config.h"
 #include "flow/game_state.h"
@@ -43,12 +43,6 @@ StageSpan MiddleStages(const Spawner& s) {
     if (e.type == SpawnEntryType::kSettings && e.target == SpawnSetting::kDelay && e.value == 90) span.to = i;
   }
   return span;
-}
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double Worst(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }

@@ -1,6 +1,6 @@
 // The ship's hazards at once: two parrots carrying and dropping bombs, a rolling barrel with its
-// rider, the pirate swing with its rider and six rig wolves on the deck, each replaced when it
-// goes, all made by the enemy factory. The same fight without the vehicles runs first, so their
+// rider, the pirate swing with its rider and six rig wolves on foot on the deck, each replaced
+// when it goes, all made by the enemy factory. The same fight without the vehicles runs first, so their
 // share is the difference of the two means. Goal: median frame step under 0.25 ms.
 #include <benchmark/benchmark.h>
 
@@ -23,9 +23,18 @@ constexpr char kGoal[] = "goal: median under 0.25 ms";
 constexpr int kWolves = 6, kParrots = 2;
 double baselineMs = 0;  // mean frame step of the fight without vehicles
 
+// Six wolves on foot: the ones that fall are replaced, and riders that the barrel or the swing
+// let go are taken away beyond six, or the crowd would only grow while the pig stands.
 void KeepWolves(eng::World& world, int& side) {
   int alive = 0;
-  eng::ForEach<BodyCore>([&](BodyCore& wolf) { alive += !wolf.dead && !wolf.hookedToVehicle; });
+  eng::ForEach<BodyCore>([&](BodyCore& wolf) {
+    if (wolf.dead || wolf.hookedToVehicle) return;
+    if (alive == kWolves) {
+      wolf.Destroy();
+      return;
+    }
+    ++alive;
+  });
   for (; alive < kWolves; ++alive) {
     side = -side;
     Spawn(side < 0 ? kKindPirateSword : kKindPirateCaptain, side < 0 ? -40 : world.SceneWidth() + 40);

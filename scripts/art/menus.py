@@ -100,7 +100,8 @@ def splash_logo():
 
 
 def play_button():
-    return [rect(18, 14, 220, 100, GREEN, 44), rect(30, 22, 196, 28, "#8ED88E", 20, 0), poly([(104, 34), (160, 64), (104, 94)], WHITE, line=4)]
+    # The frame ends at the button's outline: it stands on its origin, above the prompt.
+    return [rect(2, 2, 220, 100, GREEN, 44), rect(14, 10, 196, 28, "#8ED88E", 20, 0), poly([(88, 22), (144, 52), (88, 82)], WHITE, line=4)]
 
 
 def logo():
@@ -159,7 +160,7 @@ if __name__ == "__main__":
     write(art + "sprite_lock.svg", strip([padlock()], 64, 64, "The padlock of locked choices."))
     write(art + "sprite_splash_icon.svg", strip([splash_icon()], 256, 256, "The game icon: the pig between two axes."))
     write(art + "sprite_splash_logo.svg", strip([splash_logo()], 640, 256, "The title art of the splash."))
-    write(art + "sprite_button_play_splash.svg", strip([play_button()], 256, 128, "The splash's play button."))
+    write(art + "sprite_button_play_splash.svg", strip([play_button()], 224, 104, "The splash's play button."))
     write(art + "logo.svg", strip([logo()], 512, 192, "The title logo of the main screens."))
     write(art + "sprite_logo_pig.svg", strip([logo_pig()], 128, 128, "The pig that pops out of the logo."))
     facebook, android, apple, twitter = social_buttons()

@@ -180,12 +180,27 @@ def main_poses():
                                                     ellipse(add(neck, (1, -1)), 6, 3, DECAL, line=0)] +
                     [circle(add(neck, d), r, BLOOD, line=2) for d, r in (((-6, -16), 3.5), ((8, -22), 3), ((2, -30), 2.5))])
     # Rocket rider: sitting astride, both paws gripping ahead, ears blown back.
-    p[15] = stand(body=(92, 110), tilt=-4, head=(14, -42), head_tilt=-8, face="joy", tongue=True, fh=(132, 126),
+    p[RIDING_FRAME] = stand(body=(92, 110), tilt=-4, head=(14, -42), head_tilt=-8, face="joy", tongue=True, fh=(132, 126),
                   bh=(120, 128), ff=(130, 146), bf=(112, 150), lines=[((30, 80), (8, 80)), ((34, 100), (12, 100))])
     # Plain hit: knocked back, eyes squeezed shut.
     p[16] = stand(tilt=-22, head=(8, -44), head_tilt=-20, face="hurt", fh=(54, 112), bh=(48, 118),
                   ff=(112, GROUND - 5), bf=(76, GROUND - 5))
     return [p.get(i, stand()) for i in range(17)]
+
+
+RIDING_FRAME = 15
+
+
+def laid_along(shapes):
+    """The rocket rider is drawn turned a quarter left about the origin: the game turns it 80
+    degrees back on its low rocket, where it then sits upright, leaning back a little."""
+    return [group(shapes, "rotate(-90 96 96)")]
+
+
+def main_frames():
+    frames = [wolf(p) for p in main_poses()]
+    frames[RIDING_FRAME] = laid_along(frames[RIDING_FRAME])
+    return frames
 
 
 def wrecking_rider():
@@ -274,7 +289,7 @@ def bat():
 
 if __name__ == "__main__":
     art = "assets/art/"
-    write(art + "wolf_basic.svg", strip([wolf(p) for p in main_poses()], 192, 192, "The sprite wolf: walk, throw, run, blows, bites and hits."))
+    write(art + "wolf_basic.svg", strip(main_frames(), 192, 192, "The sprite wolf: walk, throw, run, blows, bites and hits."))
     write(art + "wolf_dead.svg", strip([lying(True), lying(False)], 192, 192,
                                        "A dead wolf on its back; the second is the family-safe one with stars."))
     write(art + "wolf_jumpy.svg", strip(dance(), 192, 192, "A wolf's victory dance."))

@@ -71,3 +71,7 @@ void MobileButtonTransform(const std::string& from, const std::string& to, const
 // The touch sets "menuMain", "menuPause" and "menuGameOver" of a screen, with the toolbar (all
 // but "menuGameOver"); any other name makes the toolbar alone.
 void CreateMobileUI(const std::string& set, Menu* screen);
+// How far below the view's top the toolbar at the top right reaches, its discs at rest.
+double ToolbarReach();
+// The toolbar stands `room` further in from the right edge (0: where it belongs), sliding there.
+void ToolbarMakeRoom(double room);

@@ -1,4 +1,8 @@
+#include <iterator>
+#include <optional>
+
 #include "core/helpers/helpers_text.h"
+#include "core/helpers/sprite_lookup.h"
 #include "core/startup/config.h"
 #include "core/startup/scenes.h"
 #include "core/text/translation.h"
@@ -9,6 +13,20 @@
 namespace {
 constexpr int kCentre = 1, kRight = 2, kTop = 0, kBottom = 2;
 constexpr double kBelow = 128, kToolbarDown = 64, kToolbarStep = 92, kFightToolbarShift = 160, kCreatedBelow = 256;
+// A toolbar disc settles at this size (its icon row gives it the same).
+constexpr double kToolbarScale = 0.7;
+constexpr char kToolbarDisc[] = "sprite_pig_damage_bg";
+// The toolbar's buttons from the right edge inward; in the fight only the first two.
+constexpr const char* kToolbarMids[] = {"musictoggle", "soundtoggle", "familySafe", "language"};
+constexpr int kFightTools = 2;
+
+// A toolbar button's distance from the view's right edge, or none for any other button.
+std::optional<double> ToolbarDistance(const std::string& mid) {
+  const double shift = SceneIs(kRoomGame) ? kFightToolbarShift : 0;
+  for (int i = 0; i < static_cast<int>(std::size(kToolbarMids)); ++i)
+    if (mid == kToolbarMids[i]) return kToolbarStep * (i + 1) + shift;
+  return std::nullopt;
+}
 
 MobileButton& Button(Menu* screen, const char* mid, const std::string& text, double x = 0, double y = 0) {
   MobileButton& button = eng::Create<MobileButton>(x, y);
@@ -20,23 +38,20 @@ MobileButton& Button(Menu* screen, const char* mid, const std::string& text, dou
 
 void Toolbar(Menu* screen) {
   const Config* config = ConfigInstance();
-  const bool fight = SceneIs(kRoomGame);
-  const double shift = fight ? kFightToolbarShift : 0;
   struct Tool {
-    const char* mid;
     std::string text;
     bool on;
   };
-  const Tool tools[] = {{"musictoggle", "music", config && config->musicLevel != 0},
-                        {"soundtoggle", "sound", config && config->soundLevel != 0},
-                        {"familySafe", "family safe", config && config->familySafe},
-                        {"language", UpperCaseAscii(LanguageGetCurrent()), true}};
-  const int count = fight ? 2 : 4;
+  const Tool tools[] = {{"music", config && config->musicLevel != 0},
+                        {"sound", config && config->soundLevel != 0},
+                        {"family safe", config && config->familySafe},
+                        {UpperCaseAscii(LanguageGetCurrent()), true}};
+  const int count = SceneIs(kRoomGame) ? kFightTools : static_cast<int>(std::size(kToolbarMids));
   for (int i = 0; i < count; ++i) {
-    MobileButton& tool = Button(screen, tools[i].mid, tools[i].text);
-    UiSetupHook(tool, kRight, kToolbarStep * (i + 1) + shift, kTop, kToolbarDown);
+    MobileButton& tool = Button(screen, kToolbarMids[i], tools[i].text);
+    UiSetupHook(tool, kRight, *ToolbarDistance(tool.mid), kTop, kToolbarDown);
     tool.on = tools[i].on;
-    if (std::string(tools[i].mid) == "language") tool.showTitle = true;
+    if (tool.mid == "language") tool.showTitle = true;
   }
 }
 }  // namespace
@@ -67,4 +82,20 @@ void CreateMobileUI(const std::string& set, Menu* screen) {
     return;
   }
   Toolbar(screen);
+}
+
+double ToolbarReach() {
+  const eng::SpriteInfo* disc = eng::TheWorld().sprites().Get(SpriteIfAny(kToolbarDisc));
+  const double below = disc ? disc->height - disc->yorigin : 0;
+  return kToolbarDown + below * kToolbarScale;
+}
+
+void ToolbarMakeRoom(double room) {
+  eng::ForEach<MobileButton>([room](MobileButton& tool) {
+    const std::optional<double> distance = ToolbarDistance(tool.mid);
+    if (!distance || !tool.hooked || tool.hide) return;
+    // It slides over; a button not shown yet starts where it belongs.
+    tool.xoffa = tool.xoffb = tool.txoff = *distance + room;
+    if (!tool.visible) tool.xoff = tool.txoff;
+  });
 }

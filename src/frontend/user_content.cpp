@@ -4,7 +4,6 @@
 
 #include "core/debug/debug_log.h"
 #include "core/startup/services.h"
-#include "engine/services/ini_file.h"
 
 namespace {
 constexpr char kBackgrounds[] = "content\\local\\backgrounds\\";
@@ -26,9 +25,7 @@ bool UCValidBackgroundDir(const eng::FolderListing& folder) {
                                   [file](const eng::FolderEntry& e) { return !e.isFolder && e.name == file; });
     if (!held) return false;
   }
-  eng::IniFile cfg;
-  cfg.Open(GameSaveFolder(), std::string(kBackgrounds) + "/" + folder.name + "/cfg.ini");
-  cfg.Close();
+  // Nothing reads cfg.ini yet: being there is all a complete folder needs of it.
   return true;
 }
 

@@ -16,3 +16,11 @@ struct PanelTextStyle {
 void PanelText(double x, double y, const std::string& text, const PanelTextStyle& style);
 // The size of a text at a scale in the main font.
 eng::TextSize PanelTextSize(const std::string& text, double scale);
+
+// A text kept within a width: as it stands where it fits at `scale`; else shrunk to the scale
+// that fits, but no smaller than `smallest`; else cut by characters at `smallest`, "..." after.
+struct FittedText {
+  std::string text;
+  double scale = 1;
+};
+FittedText PanelTextFit(const std::string& text, double scale, double smallest, double width);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/helpers/helpers_text.h"
 #include "core/ids.h"
@@ -12,14 +13,20 @@
 #include "core/text/translation.h"
 #include "frontend/menu_item.h"
 #include "frontend/menus.h"
+#include "frontend/interface_props.h"
 #include "frontend/widgets.h"
 #include "progress/leaderboard_rows.h"
 #include "progress/panel_text.h"
+#include "progress/score_menus.h"
 
 namespace {
 constexpr int kGreetings = 5;
 constexpr double kRightGap = 20, kRightOverhang = 10, kRowTextLeft = 65, kRankRight = 55, kScoreRight = 10;
-constexpr double kMessageScale = 0.4, kDevScale = 0.5, kGreetScale = 0.4, kUpdateScale = 0.3;
+// The tab row stands this far above the panel; under the toolbar means this far below its discs.
+constexpr double kTabRowAbove = 60, kToolbarGap = 6;
+// A long name shrinks to this scale before it is cut; it ends this far left of the score.
+constexpr double kSmallestNameScale = 0.32, kNameGap = 12;
+constexpr double kMessageScale = 0.4, kDevScale = 0.5, kGreetScale = 0.4, kUpdateScale = 0.3, kGreetBelow = 20;
 constexpr eng::Color kOwnRow{255, 255, 0};
 
 std::string NotReadyMessage() { return "Can't retreive highscores.\ncheck your connection !"; }
@@ -31,18 +38,36 @@ void ScoreItem::OnEndFrame() {
 
 void ScoreItem::OnDrawEnd() {
   if (!Shown()) return;
-  const Config* config = ConfigInstance();
   const double middle = y + height / 2;
   PanelTextStyle style;
   style.v = eng::VAlign::Middle;
   style.colour = me ? kOwnRow : eng::kWhite;
-  style.scale = scale - 0.05;
-  PanelText(x + kRowTextLeft, middle, me && config && !config->cfgSteamName ? "<me>" : name, style);
+  const FittedText shown = ShownName();
+  style.scale = shown.scale;
+  PanelText(x + kRowTextLeft, middle, shown.text, style);
   style.h = eng::HAlign::Right;
   style.scale = (scale + 0.1) * BoardRankScale(rank);
   PanelText(x + kRankRight, middle, std::to_string(rank), style);
   style.scale = scale + 0.1;
   PanelText(x + width - kScoreRight, middle, kills, style);
+}
+
+FittedText ScoreItem::ShownName() const {
+  const Config* config = ConfigInstance();
+  const std::string text = me && config && !config->cfgSteamName ? "<me>" : name;
+  // Measured once for what it depends on, not every frame.
+  const std::string key = text + '\n' + kills + '\n' + std::to_string(width) + '\n' + std::to_string(scale) +
+                          '\n' + std::to_string(config ? config->mainFont : 0);
+  if (key != fittedFor_) {
+    fittedFor_ = key;
+    fitted_ = PanelTextFit(text, scale - 0.05, kSmallestNameScale, NameColumnWidth());
+  }
+  return fitted_;
+}
+
+double ScoreItem::NameColumnWidth() const {
+  const double scoreLeft = width - kScoreRight - PanelTextSize(kills, scale + 0.1).width;
+  return std::max(0.0, scoreLeft - kNameGap - kRowTextLeft);
 }
 
 void ScoreDisplay::OnCreate() {
@@ -70,11 +95,27 @@ void ScoreDisplay::Layout() {
     rows[i]->height = itemHeight;
   }
   const double rowLeft = containerLeft + 10 - view.x;
-  if (Menu* top = topMenu.get()) top->paddLeft = rowLeft;
+  if (Menu* top = topMenu.get()) {
+    top->paddLeft = rowLeft;
+    // The row ends 10 px inside the view.
+    TabRowFit(*top, view.x + view.w - 10 - (containerLeft + 10));
+  }
   if (Menu* bottom = bottomMenu.get()) {
     bottom->paddLeft = rowLeft;
     bottom->paddTop = containerBottom + 10 - view.y;
   }
+  ToolbarMakeRoom(ClaimsTopRight() ? containerWidth : 0);
+}
+
+bool ScoreDisplay::ClaimsTopRight() const {
+  const double above = DrawnAbove();
+  if (itemCount == 0 && above == 0) return false;
+  return paddTop - above < ToolbarReach() + kToolbarGap;
+}
+
+double ScoreDisplay::DrawnAbove() const {
+  // A desktop board on Steam gets its tab row with its first rows: count it from the start.
+  return topMenu.get() || (Steam() && !Mobile()) ? kTabRowAbove : 0;
 }
 
 void ScoreDisplay::ClearRows() {
@@ -109,6 +150,17 @@ void ScoreDisplay::OnDrawEnd() {
   if (SceneIs(kRoomStart)) DrawStartSceneTexts();
 }
 
+std::optional<ScoreDisplay::Greeting> ScoreDisplay::GreetingShown() const {
+  const Config* config = ConfigInstance();
+  if (!config || !config->showGreeting) return std::nullopt;
+  // One line: a second would reach up under the main screen's start button.
+  if (Release(kReleaseSteam) && config->steam && SteamBridge().IsInitialised() && config->cfgSteamName)
+    return Greeting{"HELLO, " + BoardShownName(SteamBridge().PersonaName()) + "! " + greet, true};
+  if (config->usesSteam && config->cfgSteamName) return Greeting{"CAN'T LOGIN TO STEAM", false};
+  if (!Mobile()) return Greeting{greet, true};
+  return std::nullopt;
+}
+
 void ScoreDisplay::DrawStartSceneTexts() {
   const Config* config = ConfigInstance();
   if (!config) return;
@@ -117,16 +169,9 @@ void ScoreDisplay::DrawStartSceneTexts() {
   if (config->dev || config->record) {
     PanelText(middle, view.y + 64, "DEV FLAGS ARE ON", {kDevScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, true});
   }
-  if (config->showGreeting) {
-    const PanelTextStyle greeting{kGreetScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, true};
-    const double bottom = view.y + view.h - 20;
-    if (Release(kReleaseSteam) && config->steam && SteamBridge().IsInitialised() && config->cfgSteamName) {
-      PanelText(middle, bottom, "HELLO, " + BoardShownName(SteamBridge().PersonaName()) + "!\n" + greet, greeting);
-    } else if (config->usesSteam && config->cfgSteamName) {
-      PanelText(middle, bottom, "CAN'T LOGIN TO STEAM", {kGreetScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, false});
-    } else if (!Mobile()) {
-      PanelText(middle, bottom, greet, greeting);
-    }
+  if (const std::optional<Greeting> shown = GreetingShown()) {
+    PanelText(middle, view.y + view.h - kGreetBelow, shown->text,
+              {kGreetScale, eng::HAlign::Center, eng::VAlign::Bottom, eng::kWhite, shown->shadow});
   }
   ++step;
   if (NonSteam()) return;
@@ -140,6 +185,7 @@ void ScoreDisplay::DrawStartSceneTexts() {
 }
 
 void ScoreDisplay::OnDestroy() {
+  ToolbarMakeRoom(0);
   ClearRows();
   HideSpinner();
   if (Menu* top = topMenu.get()) top->Destroy();

@@ -38,7 +38,7 @@ eng::FontId MainFont() {
 }  // namespace
 
 MenuTab::MenuTab() {
-  scale = kTabScale;
+  scale = fullScale = kTabScale;
   activateOnHover = false;
   deactivateOnLeave = false;
 }
@@ -64,6 +64,25 @@ void MenuTab::OnDrawEnd() {
       eng::DrawSpriteExt(marker, 0, x + ww / 2, y + hh + 1, kMarkerScale, kMarkerScale, 0, eng::kWhite, alpha);
   }
   PanelText(x, y, MenuShownText(fullText), {scale, eng::HAlign::Left, eng::VAlign::Top, eng::kWhite, true});
+}
+
+void TabRowFit(Menu& row, double width) {
+  constexpr double kItemGap = 15, kSmallest = 0.5;
+  const std::vector<MenuItem*> items = row.LiveItems();
+  double text = 0, rest = kItemGap * (items.empty() ? 0 : static_cast<double>(items.size()) - 1);
+  for (const MenuItem* item : items) {
+    rest += item->marginleft;
+    const auto* tab = dynamic_cast<const TabRowItem*>(item);
+    if (tab && item->scale > 0) {
+      text += item->ww / item->scale * tab->fullScale;
+      rest += item->width - item->ww;
+    } else {
+      rest += item->width;
+    }
+  }
+  const double fit = text > 0 ? std::clamp((width - rest) / text, kSmallest, 1.0) : 1;
+  for (MenuItem* item : items)
+    if (const auto* tab = dynamic_cast<const TabRowItem*>(item)) item->scale = tab->fullScale * fit;
 }
 
 MenuTab& MenuTabAdd(Menu& screen, const std::string& id, const std::string& text) {

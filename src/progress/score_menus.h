@@ -5,8 +5,13 @@
 
 class ScoreDisplay;
 
+// An item of a panel's tab row at the size it has where the row fits its panel.
+struct TabRowItem {
+  double fullScale = 1;
+};
+
 // A tab: its text upper-cased, a dark box and the triangle marker while hovered or active.
-class MenuTab : public MenuItem {
+class MenuTab : public MenuItem, public TabRowItem {
  public:
   MenuTab();
   void OnDrawEnd() override;
@@ -40,6 +45,9 @@ class ScoreTopMenu : public Menu {
 
 // A tab appended to a screen's items.
 MenuTab& MenuTabAdd(Menu& screen, const std::string& id, const std::string& text);
+// Draws the items of a tab row evenly smaller (down to half size) where at their full sizes the
+// row would be wider than `width`.
+void TabRowFit(Menu& row, double width);
 // The tab row and the filter row of a panel, kept in its top and bottom menus.
 void ScoreMenusCreate(ScoreDisplay& panel);
 // Every filter selector shows the configuration's filter (unless it has no such choice).

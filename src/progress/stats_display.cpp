@@ -80,6 +80,7 @@ void StatsMenuCreate(StatsDisplay& panel) {
     ClearButton& clear = eng::Create<ClearButton>(menu.x, menu.y);
     clear.menu = menu;
     menu.items.emplace_back(clear);
+    panel.clearOffered = true;
   }
   menu.ItemsDone();
   panel.topMenu = menu;
@@ -122,6 +123,11 @@ void StatsDisplay::FillRows() {
   Layout();
 }
 
+double StatsDisplay::DrawnAbove() const {
+  const double tabs = ScoreDisplay::DrawnAbove();
+  return clearOffered ? tabs + ClearButton::HintHeight() + ClearButton::kHintAbove : tabs;
+}
+
 StatItem& StatItemCreate(StatsDisplay& panel, const std::string& label, const std::string& value) {
   StatItem& item = eng::Create<StatItem>(panel.x, panel.y);
   item.name = UpperCaseAscii(label);
@@ -133,7 +139,7 @@ StatItem& StatItemCreate(StatsDisplay& panel, const std::string& label, const st
 ClearButton::ClearButton() {
   text = "CLEAR";
   mid = "clear";
-  scale = kClearScale;
+  scale = fullScale = kClearScale;
   activateOnHover = false;
   clickCallback = [](MenuItem& item) { static_cast<ClearButton&>(item).Press(); };
 }
@@ -156,9 +162,11 @@ void ClearButton::OnEndFrame() {
   if (!hovered) clicks = kClicks;
 }
 
-std::string ClearButton::Hint() const {
+std::string ClearButton::HintFor(int clicks) {
   return MenuShownText("Click " + std::to_string(clicks) + " TIMES TO CLEAR YOUR STATS#AND ACHIEVEMENTS");
 }
+
+double ClearButton::HintHeight() { return PanelTextSize(HintFor(kClicks), kHintScale).height; }
 
 void ClearButton::Press() {
   --clicks;
@@ -185,12 +193,12 @@ void ClearButton::OnDrawEnd() {
     eng::DrawRect(x - 4, y - 2, x + ww + 4, y + hh + 2);
     if (trash != eng::kNoSprite) eng::DrawSpriteExt(trash, 0, x - kIconGap, middle, 0.5, 0.5, 0, eng::Color{255, 0, 0}, 1);
     const eng::View& view = eng::SceneView();
-    PanelText(view.x + view.w - kHintRight, y - 4, Hint(),
+    PanelText(view.x + view.w - kHintRight, y - kHintAbove, Hint(),
               {kHintScale, eng::HAlign::Right, eng::VAlign::Bottom, eng::kWhite, true});
   } else if (trash != eng::kNoSprite) {
     eng::DrawSpriteExt(trash, 0, x - kIconGap, middle, 0.5, 0.5, 0, eng::kBlack, 0.5);
   }
-  PanelText(x, y, text, {kClearScale, eng::HAlign::Left, eng::VAlign::Top, eng::kWhite, true});
+  PanelText(x, y, text, {scale, eng::HAlign::Left, eng::VAlign::Top, eng::kWhite, true});
 }
 
 StatsDisplay& ShowStatistics() {

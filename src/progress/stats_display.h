@@ -5,6 +5,7 @@
 
 #include "frontend/menu_item.h"
 #include "progress/score_display.h"
+#include "progress/score_menus.h"
 
 // One row: the label at the left, the value at the right.
 class StatItem : public ScoreItem {
@@ -16,14 +17,17 @@ class StatItem : public ScoreItem {
 class StatsDisplay : public ScoreDisplay {
  public:
   bool main = false;  // the lifetime totals of the start scene, else the run's values
+  bool clearOffered = false;  // its tab row was made with the CLEAR button
 
   void OnCreate() override;
+  // The CLEAR hint stands over the tab row.
+  double DrawnAbove() const override;
   // Builds the rows again from the values of this moment, in the same panel.
   void FillRows();
 };
 
 // Ten clicks while the pointer stays on it clear the Steam statistics and the achievements.
-class ClearButton : public MenuItem {
+class ClearButton : public MenuItem, public TabRowItem {
  public:
   static constexpr int kClicks = 10;
   int clicks = kClicks;
@@ -32,8 +36,11 @@ class ClearButton : public MenuItem {
   void OnEndFrame() override;
   void OnDrawEnd() override;
   bool PointerOver(double px, double py) const override;
-  // The hint shown while hovered.
-  std::string Hint() const;
+  // The hint shown while hovered, and its height; it stands just above the button.
+  std::string Hint() const { return HintFor(clicks); }
+  static std::string HintFor(int clicks);
+  static double HintHeight();
+  static constexpr double kHintAbove = 4;
 
  protected:
   void Measure() override;

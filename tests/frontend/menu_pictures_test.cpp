@@ -74,19 +74,26 @@ TEST(MenuPictures, AScreenOfEveryItemFormWithLogoAndOutlinedText) {
   std::cout << "menu screen: " << saved.back().string() << "\n";
 }
 
-TEST(MenuPictures, TheSplash) {
-  test::PictureGame game(PictureFolder() / "splash_save");
+class SplashPicture : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SplashPicture, ShowsTheArtAndThePrompt) {
+  BuildSettings build;
+  build.release = GetParam();
+  test::PictureGame game(PictureFolder() / ("splash_save_" + build.release), build);
   ASSERT_TRUE(game.Ok());
   game.Step(6);  // the first menu's timer runs out here, not on the splash
   MenuHideAll();
   eng::GotoScene(kRoomSplash);
   game.Step(40);
   std::vector<std::filesystem::path> saved;
-  ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "splash", saved));
+  ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), "splash_" + build.release, saved));
   game.Step();
   ASSERT_TRUE(std::filesystem::exists(saved.back()));
   EXPECT_GT(std::filesystem::file_size(saved.back()), 20'000u) << saved.back();
   std::cout << "splash: " << saved.back().string() << "\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, SplashPicture, ::testing::Values("plom", "default", "steam", "zuvo"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -2,12 +2,16 @@
 // web portal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <limits>
 #include <string>
 
 #include "core/startup/config.h"
 #include "core/startup/services.h"
 #include "engine/bridges/local_portal.h"
 #include "frontend/loading_axes.h"
+#include "support/booted_game.h"
 #include "support/game_sim.h"
 
 namespace {
@@ -87,5 +91,93 @@ TEST(Splash, NoPromptBeforeStartupAndTheArtEasesIn) {
   EXPECT_GT(splash->logoOffset, logoBefore);
   EXPECT_LE(splash->alpha, 1);
 }
+
+// How far down and up a sprite draw reaches: its frame placed, turned and scaled at its origin.
+struct Reach {
+  double top = std::numeric_limits<double>::max(), bottom = std::numeric_limits<double>::lowest();
+};
+
+Reach ReachOf(const eng::DrawCall& call, const eng::SpriteInfo& info) {
+  Reach reach;
+  const eng::Affine2 place = call.sprite.Placement();
+  for (const double fx : {0, 1})
+    for (const double fy : {0, 1}) {
+      const auto [x, y] = place.Apply(fx * info.width - info.xorigin, fy * info.height - info.yorigin);
+      reach.top = std::min(reach.top, y);
+      reach.bottom = std::max(reach.bottom, y);
+    }
+  return reach;
+}
+
+struct SplashShape {
+  const char* name;
+  const char* release;
+  int windowW, windowH;
+};
+
+class SplashLayout : public ::testing::TestWithParam<SplashShape> {};
+
+// Over a whole wobble of the play button, with the pointer on it (its largest), the button stays
+// clear of the prompt below it and of the title art above it.
+TEST_P(SplashLayout, PlayButtonClearsThePromptAndTheTitle) {
+  const SplashShape& c = GetParam();
+  sim::GameSim game;
+  booted::LoadSprites(game);
+  game.UseFakeSteam().SetReady(true, true);  // so the Steam edition finishes start-up in time
+  game.Boot(sim::Edition(c.release));
+  game.Step(2);
+  // The player resizes the window once start-up has sized it.
+  game.backend().window().SetSize(c.windowW, c.windowH);
+  game.Step(16);  // the configuration looks at the window every 15 frames
+  ASSERT_NEAR(game.world().view().h / game.world().view().w, static_cast<double>(c.windowH) / c.windowW, 0.01);
+  const eng::SpriteRegistry& sprites = game.world().sprites();
+  const eng::SpriteId play = sprites.Find("sprite_button_play_splash"), title = sprites.Find("sprite_splash_logo");
+  ASSERT_NE(play, eng::kNoSprite);
+  ASSERT_NE(title, eng::kNoSprite);
+  Reach button, titleArt;
+  double promptTop = std::numeric_limits<double>::max(), largest = 0;
+  int framesWithPrompt = 0;
+  for (int frame = 0; frame < 600 && game.Scene() == kRoomSplash; ++frame) {
+    const LoadingAxes* splash = game.First<LoadingAxes>();
+    ASSERT_NE(splash, nullptr);
+    const eng::View& view = game.world().view();
+    game.MoveMouse(static_cast<float>((splash->x - view.x) / view.w * c.windowW),
+                   static_cast<float>((splash->y - view.y) / view.h * c.windowH));
+    game.Step();
+    double viewBottom = 0;
+    for (const eng::DrawCall& call : game.backend().display().LastFrame()) {
+      if (call.type == eng::DrawCall::Type::BeginFrame) viewBottom = call.y1 + call.h;
+      if (call.type == eng::DrawCall::Type::Text && !call.utf8.empty()) {
+        const double height = game.backend().display().MeasureText(call.text, call.utf8).height * call.text.yscale;
+        ASSERT_EQ(call.text.valign, eng::VAlign::Bottom);
+        EXPECT_LE(call.y1, viewBottom) << "the prompt stands inside the view";
+        promptTop = std::min(promptTop, call.y1 - height);
+        ++framesWithPrompt;
+      }
+      if (call.type != eng::DrawCall::Type::Sprite) continue;
+      if (call.sprite.sprite == play) {
+        const Reach r = ReachOf(call, *sprites.Get(play));
+        button.top = std::min(button.top, r.top), button.bottom = std::max(button.bottom, r.bottom);
+        largest = std::max(largest, static_cast<double>(call.sprite.xscale));
+      }
+      if (call.sprite.sprite == title) titleArt.bottom = std::max(titleArt.bottom, ReachOf(call, *sprites.Get(title)).bottom);
+    }
+  }
+  ASSERT_GT(framesWithPrompt, 60) << "the prompt shows once start-up has finished";
+  EXPECT_GT(largest, 1.1) << "the pointer on the button makes it larger";
+  EXPECT_LT(button.bottom, promptTop) << "the play button covers the prompt";
+  EXPECT_GT(button.top, titleArt.bottom) << "the play button covers the title art";
+}
+
+// The shapes a window can take before the rotate-device cover: the game's own, smaller and
+// larger at the same shape, and the tallest.
+INSTANTIATE_TEST_SUITE_P(Windows, SplashLayout,
+                         ::testing::Values(SplashShape{"plomWide", "plom", 1280, 720},
+                                           SplashShape{"defaultWide", "default", 1280, 720},
+                                           SplashShape{"steamLarge", "steam", 1920, 1080},
+                                           SplashShape{"zuvoSmall", "zuvo", 640, 360},
+                                           SplashShape{"plomTallest", "plom", 1280, 1020},
+                                           SplashShape{"defaultFourByThree", "default", 1024, 768}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

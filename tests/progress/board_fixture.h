@@ -9,6 +9,7 @@
 #include "core/startup/config.h"
 #include "core/startup/scenes.h"
 #include "engine/bridges/fake_steam.h"
+#include "engine/headless/headless_input.h"
 #include "progress/best_scores.h"
 #include "progress/fight_stats.h"
 #include "progress/score_display.h"
@@ -17,6 +18,19 @@
 #include "support/game_sim.h"
 
 namespace board {
+
+// Puts the pointer over a point of the scene. The window shows the view scaled, so a first move
+// measures the scale; `game` is stepped once for it.
+template <class Game>
+void PointAt(Game& game, eng::HeadlessInput& mouse, double x, double y) {
+  const eng::View& view = game.world().view();
+  constexpr float kProbe = 100;
+  mouse.MoveMouse(kProbe, kProbe);
+  game.Step();
+  const double sx = (game.world().input().MouseX() - view.x) / kProbe;
+  const double sy = (game.world().input().MouseY() - view.y) / kProbe;
+  mouse.MoveMouse(static_cast<float>((x - view.x) / sx), static_cast<float>((y - view.y) / sy));
+}
 
 inline constexpr eng::SteamId kMe = 76561198000000007ull;
 

@@ -33,17 +33,8 @@ class PanelPictures : public ::testing::Test {
     ASSERT_TRUE(test::SaveNextFrame(game.backend().renderer(), name, saved_));
     game.Step();
   }
-  // Puts the pointer over a point of the scene: the window shows the view scaled, so a first
-  // move measures the scale.
   static void Point(test::PictureGame& game, double x, double y) {
-    auto& mouse = static_cast<eng::HeadlessInput&>(game.backend().input());
-    const eng::View& view = game.world().view();
-    constexpr float kProbe = 100;
-    mouse.MoveMouse(kProbe, kProbe);
-    game.Step();
-    const double sx = (game.world().input().MouseX() - view.x) / kProbe;
-    const double sy = (game.world().input().MouseY() - view.y) / kProbe;
-    mouse.MoveMouse(static_cast<float>((x - view.x) / sx), static_cast<float>((y - view.y) / sy));
+    board::PointAt(game, static_cast<eng::HeadlessInput&>(game.backend().input()), x, y);
   }
   void TearDown() override {
     for (const std::filesystem::path& png : saved_) {

@@ -14,6 +14,7 @@
 #include "combat/wolves/firework_buddy.h"
 #include "combat/wolves/hugging_wolf.h"
 #include "combat/wolves/pogo_wolf.h"
+#include "combat/wolves/wrecking_wolf.h"
 #include "core/audio/sound.h"
 #include "core/effects/blood_decals.h"
 #include "core/effects/emitters.h"
@@ -177,4 +178,5 @@ void EnemyTakesHit(EnemyWolf& wolf, const Blow& blow) {
   }
   if (wolf.hookedToVehicle && wolf.vehicle.get()) UnhookFromVehicle(wolf);
   PopStuckItem(wolf, side);
+  if (auto* ballRider = dynamic_cast<EnemyWreckingWolf*>(&wolf)) KnockOffWreckingBall(*ballRider);
 }

@@ -5,6 +5,7 @@
 #include "combat/pig/character.h"
 #include "combat/rig/limbs.h"
 #include "combat/rig/rig_body.h"
+#include "combat/rig/rig_draw.h"
 #include "combat/rig/rig_weapon.h"
 #include "core/helpers/helpers_math.h"
 #include "core/helpers/sprite_lookup.h"
@@ -26,7 +27,10 @@ double Ease(double value, double target, double step) {
 
 RigBody* RigBodyOf(const eng::Ref<eng::Instance>& core) { return dynamic_cast<RigBody*>(core.get()); }
 
-RigBody* BodyPart::Body() const { return RigBodyOf(core); }
+void BodyPart::HangFrom(RigBody& body, eng::Instance& self) {
+  core = eng::Ref<eng::Instance>(self);
+  body_ = &body;
+}
 
 void BodyPart::HashState(StateHasher& h) const {
   h.Value(step);
@@ -180,9 +184,9 @@ void BodyTail::HashState(StateHasher& h) const {
 
 namespace {
 template <class Part>
-Part& MakePart(eng::Instance& self) {
+Part& MakePart(RigBody& body, eng::Instance& self) {
   Part& part = eng::Create<Part>(self.x, self.y);
-  part.core = eng::Ref<eng::Instance>(self);
+  part.HangFrom(body, self);
   return part;
 }
 
@@ -193,10 +197,11 @@ void RemoveWeapon(eng::Ref<RigWeapon>& held) {
 }  // namespace
 
 void RigBuild(RigBody& body, eng::Instance& self) {
-  body.rig.head = MakePart<BodyHead>(self);
-  body.rig.legs = MakePart<BodyLegs>(self);
-  body.rig.hands = MakePart<BodyHands>(self);
-  body.rig.tail = MakePart<BodyTail>(self);
+  body.rig.head = MakePart<BodyHead>(body, self);
+  body.rig.legs = MakePart<BodyLegs>(body, self);
+  body.rig.hands = MakePart<BodyHands>(body, self);
+  body.rig.tail = MakePart<BodyTail>(body, self);
+  body.sheets = LookUpRigSheets();
 }
 
 void RigRemove(RigBody& body) {

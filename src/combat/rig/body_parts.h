@@ -18,7 +18,11 @@ class BodyPart : public eng::Instance, public HashedState {
   void OnDraw() override {}
   void HashState(StateHasher& h) const override;
   // The body it hangs from, or null once that is gone.
-  RigBody* Body() const;
+  RigBody* Body() const { return core ? body_ : nullptr; }
+  void HangFrom(RigBody& body, eng::Instance& self);
+
+ private:
+  RigBody* body_ = nullptr;  // the core as a jointed body, kept so no frame casts for it
 };
 
 // The head: 24 px up the core's axis, easing its turn, bobbing, wearing hat and hair. Its
@@ -90,7 +94,8 @@ class BodyTail : public BodyPart {
   void HashState(StateHasher& h) const override;
 };
 
-// Makes the four parts at the body, in the order they then run, each pointing back at it.
+// Makes the four parts at the body, in the order they then run, each pointing back at it, and
+// looks up the sheets its pieces are drawn from.
 void RigBuild(RigBody& body, eng::Instance& self);
 // Removes the parts and both hands' weapons with their hitboxes, each if it still exists.
 void RigRemove(RigBody& body);

@@ -20,6 +20,12 @@ struct Rig {
   eng::Ref<BodyTail> tail;
 };
 
+// The sheets a jointed body's pieces are drawn from, looked up once as its parts are built.
+struct RigSheets {
+  eng::SpriteId tail = eng::kNoSprite, torsoFront = eng::kNoSprite, pants = eng::kNoSprite;
+  eng::SpriteId shirts = eng::kNoSprite, hats = eng::kNoSprite, hair = eng::kNoSprite;
+};
+
 // What a jointed body is beside its fighter base: the parts, the looks, the act and the
 // numbers its poses, weapons and routines read. The rig wolf and the rig-bodied pig both
 // inherit it, so the parts, poses and drawing work on either.
@@ -28,6 +34,7 @@ class RigBody {
   virtual ~RigBody() = default;
 
   Rig rig;
+  RigSheets sheets;
   double size = 1;                 // scales the parts' distances from the core and every piece
   double width = 1, height = 1;    // drawing scales: dir x size, size
   int shirt = -1, pants = -1;      // frames of the shirt and trouser sheets; -1 none

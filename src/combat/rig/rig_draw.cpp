@@ -10,15 +10,6 @@
 
 namespace {
 
-struct Sheets {
-  eng::SpriteId tail, torsoFront, pants, shirts, hats, hair;
-};
-
-Sheets RigSheets() {
-  return {SpriteIfAny("sprite_tail"),   SpriteIfAny("sprite_torso_front"), SpriteIfAny("sprite_pants"),
-          SpriteIfAny("sprite_shirts"), SpriteIfAny("sprite_hats"),        SpriteIfAny("sprite_face_features")};
-}
-
 void Piece(eng::SpriteId sheet, int frame, double x, double y, double angle, const RigBody& body, eng::Color colour,
            double lift) {
   if (sheet == eng::kNoSprite || frame < 0) return;
@@ -43,6 +34,11 @@ void Weapon(const eng::Ref<RigWeapon>& held, const RigBody& body) {
 
 }  // namespace
 
+RigSheets LookUpRigSheets() {
+  return {SpriteIfAny("sprite_tail"),   SpriteIfAny("sprite_torso_front"), SpriteIfAny("sprite_pants"),
+          SpriteIfAny("sprite_shirts"), SpriteIfAny("sprite_hats"),        SpriteIfAny("sprite_face_features")};
+}
+
 void RigDrawHead(const RigBody& body) {
   const BodyHead* head = body.rig.head.get();
   if (!head) return;
@@ -53,7 +49,7 @@ void RigDrawHead(const RigBody& body) {
 void RigDrawHat(const RigBody& body) {
   const BodyHead* head = body.rig.head.get();
   if (!head) return;
-  const Sheets sheets = RigSheets();
+  const RigSheets& sheets = body.sheets;
   const eng::Color colour = body.Fighter().blend;
   Piece(sheets.hair, head->hair, head->x, head->y, body.hangle, body, colour);
   const double hx = head->hatWiggle ? head->xprevious : head->x, hy = head->hatWiggle ? head->yprevious : head->y;
@@ -68,7 +64,7 @@ void RigDrawBody(RigBody& body) {
   const BodyTail* tail = body.rig.tail.get();
   body.DrawRiddenVehicle(false);
   if (body.DrawnByVehicle()) return;
-  const Sheets sheets = RigSheets();
+  const RigSheets& sheets = body.sheets;
   const eng::Color colour = core.blend;
   if (head) body.hangle = core.xscale == 1 ? head->angle : -head->angle;
   const bool headShown = head && !body.Beheaded();

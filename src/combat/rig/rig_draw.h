@@ -1,6 +1,10 @@
 #pragma once
 
 class RigBody;
+struct RigSheets;
+
+// The sheets of the pieces from the world's pictures (none where a picture is missing).
+RigSheets LookUpRigSheets();
 
 // Draws the whole body back to front: back leg, back hand and its weapon, tail, torso back,
 // head (behind), torso front, trousers, shirt, head (in front), hair and hat, front leg, front

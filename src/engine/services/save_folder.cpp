@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "engine/log.h"
 
@@ -206,6 +207,19 @@ bool SaveFolder::CreateFolder(std::string_view name) const {
 
 namespace {
 // The regular files and folders of an open folder, sorted by name; the folder is closed after.
+// Whether a listed entry is a folder (true) or a regular file (false); none for anything else.
+// The listing tells the kind on most file systems; only where it does not is the entry asked.
+std::optional<bool> EntryIsFolder(int folder, const dirent& entry) {
+  if (entry.d_type == DT_DIR) return true;
+  if (entry.d_type == DT_REG) return false;
+  if (entry.d_type != DT_UNKNOWN) return std::nullopt;
+  struct stat info {};
+  if (::fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  if ((info.st_mode & S_IFMT) == S_IFDIR) return true;
+  if ((info.st_mode & S_IFMT) == S_IFREG) return false;
+  return std::nullopt;
+}
+
 std::vector<FolderEntry> EntriesOf(FileHandle folder) {
   std::vector<FolderEntry> entries;
   if (!folder.Valid()) return entries;
@@ -215,11 +229,8 @@ std::vector<FolderEntry> EntriesOf(FileHandle folder) {
   while (const dirent* entry = ::readdir(listing)) {
     std::string leaf = entry->d_name;
     if (leaf == "." || leaf == "..") continue;
-    if (IsEntryOfType(::dirfd(listing), leaf, S_IFDIR)) {
-      entries.push_back({leaf, true});
-    } else if (IsEntryOfType(::dirfd(listing), leaf, S_IFREG)) {
-      entries.push_back({leaf, false});
-    }
+    if (const std::optional<bool> folderEntry = EntryIsFolder(::dirfd(listing), *entry))
+      entries.push_back({leaf, *folderEntry});
   }
   ::closedir(listing);
   std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.name < b.name; });

@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <functional>
 
+#include "combat/hits/blow.h"
+#include "combat/hits/take_hit.h"
+#include "combat/pig/player_strike.h"
+#include "combat/pig/poses.h"
 #include "combat/rig/rig_weapon.h"
 #include "combat/vehicles/branch.h"
 #include "combat/vehicles/lamp_post.h"
@@ -11,6 +15,7 @@
 #include "combat/wolves/enemy_strike.h"
 #include "combat/wolves/wrecking_wolf.h"
 #include "core/helpers/helpers_math.h"
+#include "flow/spawn_control.h"
 #include "vehicle_fight.h"
 
 namespace {
@@ -138,6 +143,46 @@ TEST_F(Hazards, ASwingingVehicleKnocksAnotherWolfAsideOnce) {
   wolf.kbSpeed = 0;
   VehicleHitsAnotherEnemy(wolf, ball);
   EXPECT_EQ(wolf.kbSpeed, 0) << "the same ball again within 10 frames does nothing; was " << kbSpeed;
+}
+
+// Each blow on the ball's sprite wolf puts a jointed wolf in its place, flung off the way the
+// blow sends it and facing back; the third knock-off of the fight wins the achievement.
+TEST_F(Hazards, ABlowKnocksTheBallsWolfOffAndAJointedWolfTakesOver) {
+  StartOn(kLevelCity);
+  for (const int side : {-1, 1, -1}) {
+    VehicleWreckingBall& ball = eng::Create<VehicleWreckingBall>(100, 0);
+    sim->Step(30);
+    EnemyWolf& rider = *ball.owner.get();
+    const eng::Ref<EnemyWolf> kept(rider);
+    const double x = rider.x, y = rider.y;
+    PlayerStrike& kick = eng::Create<PlayerStrike>(Pig().x + 40 * side, rider.y);
+    kick.idx = pose::kAirKick;
+    kick.player = Pig();
+    const double knocks = sim->First<SpawnControl>()->wreckingKnocks;
+    EXPECT_FALSE(Unlocked("a_wrecking_ball"));
+    EnemyTakesHit(rider, BlowFrom(kick));
+    EXPECT_FALSE(kept) << "the sprite rider is gone";
+    EXPECT_EQ(ball.owner.get(), nullptr);
+    EXPECT_EQ(sim->First<SpawnControl>()->wreckingKnocks, knocks + 1);
+    BodyCore* flung = nullptr;
+    sim->world().ForEach<BodyCore>([&](BodyCore& body) { flung = &body; });
+    ASSERT_NE(flung, nullptr);
+    EXPECT_EQ(flung->ID, kKindWreckingWolf);
+    EXPECT_EQ(flung->x, x);
+    EXPECT_EQ(flung->y, y - 24);
+    EXPECT_EQ(flung->kbSpeed, 10 * side) << "twice the kick's fling, held to 10";
+    EXPECT_EQ(flung->dir, -side);
+    EXPECT_EQ(flung->kbAngle, -8 * side);
+    EXPECT_LT(flung->vSpeed, 0) << "thrown upward";
+    EXPECT_TRUE(flung->kb && flung->knockBack);
+    EXPECT_EQ(flung->stunTime, 30);
+    EXPECT_EQ(flung->ignoreHits, 30);
+    flung->Destroy();
+    ball.Destroy();
+    kick.Destroy();
+    sim->Step();
+  }
+  EXPECT_TRUE(Unlocked("a_wrecking_ball"));
 }
 
 class LampPosts : public VehicleFight {

@@ -12,7 +12,9 @@
 #include "combat/vehicles/lamp_post.h"
 #include "combat/vehicles/swinging.h"
 #include "combat/vehicles/vehicle_kinds.h"
+#include "combat/items/item.h"
 #include "combat/wolves/body_core.h"
+#include "combat/wolves/enemy.h"
 #include "combat/wolves/enemy_wolf.h"
 #include "combat/wolves/firework_buddy.h"
 #include "core/globals.h"
@@ -63,6 +65,12 @@ TEST(VehiclePictures, EachLevelsHazardsInAFight) {
   game.Step(150);
   EXPECT_NE(rocket.get(), nullptr);
   Snap(game, "forest_rocket", saved);
+  // Its low pass, with the rider astride, left of the pig.
+  for (int frame = 0; frame < 600 && rocket.get() && !(rocket->attackMode && rocket->x > pig->x - 300); ++frame) {
+    game.Step();
+  }
+  ASSERT_NE(rocket.get(), nullptr);
+  Snap(game, "forest_rocket_low", saved);
   EnemyWolf& flung = eng::Create<EnemyWolf>(120, global.groundPos);
   flung.knockBack = true;
   flung.vSpeed = 14;
@@ -95,7 +103,11 @@ TEST(VehiclePictures, EachLevelsHazardsInAFight) {
   game.Step(40);
   EXPECT_NE(barrel.get(), nullptr);
   Snap(game, "ship_parrots_swing_barrel", saved);
-  // A rig pig of online play beside the pig, dressed and walking.
+  // A rig pig of online play beside the pig, dressed and walking, with the hazards cleared away.
+  game.world().ForEach<Vehicle>([](Vehicle& v) { v.Destroy(); });
+  game.world().ForEach<Enemy>([](Enemy& e) { e.Destroy(); });
+  game.world().ForEach<Item>([](Item& i) { i.Destroy(); });
+  game.Step();
   PlayerRig& rig = eng::Create<PlayerRig>(pig->x + 160, global.groundPos + 24);
   game.Step(4);
   rig.rightCheck = true;

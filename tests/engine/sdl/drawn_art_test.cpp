@@ -174,13 +174,15 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
   // Where each sheet's ground line lies in its frame: the pig's feet 64 px below its origin; the
   // dead pig lies 32 px lower in the scene; a sprite wolf's origin is 6 px above the pig's and the
   // hugging wolf's 48 px below it. Standing frames end on the line (plus half the outline); frames
-  // in the air end well above it.
+  // in the air end well above it. The rocket rider is drawn a quarter turn left, so its right
+  // edge is the bottom it gets back once the rocket turns it.
   constexpr int kPig = 160, kDeadPig = 128, kWolf = 166, kHugger = 112;
   struct Case {
     std::string sprite;
     std::vector<int> frames;
     int ground;
     bool standing;
+    bool quarterTurned = false;
   };
   std::vector<Case> cases = {
       {"pig_default_base", {0, 1, 2, 3, 4, 5, 10, 11, 12, 14, 16, 17, 19, 22, 23, 24, 25, 26, 29, 33}, kPig, true},
@@ -190,7 +192,8 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
       {"pig_default_duck", {0, 1, 2, 3}, kPig, true},
       {"pig_default_dead", {0, 1}, kDeadPig, true},
       {"sprite_w_basic", {0, 2, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16}, kWolf, true},
-      {"sprite_w_basic", {11, 15}, kWolf, false},
+      {"sprite_w_basic", {11}, kWolf, false},
+      {"sprite_w_basic", {15}, kWolf, false, true},
       {"sprite_wolf_dead", {0, 1}, kWolf, true},
       {"sprite_wolf_jumpy", {0, 2}, kWolf, true},
       {"sprite_wolf_jumpy", {1, 3}, kWolf, false},
@@ -211,7 +214,8 @@ TEST_F(DrawnArtTest, FightersRestOnTheGroundLineOrClearOfIt) {
     eng::SurfacePtr strip = Strip(info);
     ASSERT_NE(strip, nullptr) << c.sprite;
     for (int frame : c.frames) {
-      const int bottom = FrameExtent(strip.get(), frame, info.width).bottom;
+      const Extent extent = FrameExtent(strip.get(), frame, info.width);
+      const int bottom = c.quarterTurned ? extent.right : extent.bottom;
       SCOPED_TRACE(c.sprite + " frame " + std::to_string(frame));
       if (c.standing) EXPECT_NEAR(bottom, c.ground + 1, 2);
       else EXPECT_LT(bottom, c.ground - 4);
@@ -257,12 +261,15 @@ TEST_F(DrawnArtTest, DuckingPigKeepsUnderItsLowMask) {
 TEST_F(DrawnArtTest, SpriteWolfHeadSitsOnItsOrigin) {
   // The basket hat is drawn 5 px above a sprite wolf's origin and a thrown item sticks 32 px from
   // it, so every frame with a head has the back of its skull there (the muzzle starts at the origin).
+  // The rocket rider's frame is turned a quarter left about the origin, its head with it.
   const eng::SpriteInfo& info = Info("sprite_w_basic");
   eng::SurfacePtr strip = Strip(info);
   ASSERT_NE(strip, nullptr);
+  constexpr int kRocketRider = 15;
   for (int frame = 0; frame < info.frames; ++frame) {
     if (frame == 14) continue;  // beheaded
-    const SDL_Color c = Pixel(strip.get(), frame * info.width + info.xorigin - 5, info.yorigin - 3);
+    const int dx = frame == kRocketRider ? -3 : -5, dy = frame == kRocketRider ? 5 : -3;
+    const SDL_Color c = Pixel(strip.get(), frame * info.width + info.xorigin + dx, info.yorigin + dy);
     EXPECT_TRUE(test::Near(c, 0x8A, 0x8F, 0x98, 8) || test::Near(c, 0x5F, 0x64, 0x6D, 8))
         << "frame " << frame << " " << c;
   }
