@@ -1,39 +1,20 @@
 #pragma once
 // A fight's frame for the drawing benchmarks: the backdrop, 150 sprites (40 turned, half mirrored),
-// 10 jointed bodies of 15 parts, 500 particles and 20 lines of text.
-#include <array>
-#include <cmath>
+// 10 rig wolves as the game drew them (about 12 pieces each), 500 particles and 20 lines of text.
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/affine.h"
 #include "engine/backend.h"
 #include "engine/sprites.h"
 
 namespace bench {
 
-struct BodyPart {
-  int parent;         // -1: the body's root
-  float jointX, jointY, angle;
-  int frame;
-  float scale;
-};
-
-// A wolf-like rig: torso, head, two arms and two legs of three parts each, and a tail.
-inline constexpr std::array<BodyPart, 15> kRig{{
-    {-1, 0, 0, 0, 0, 1.0f},
-    {0, 20, -30, 10, 1, 0.8f},
-    {0, 10, -10, -30, 2, 0.6f}, {2, 18, 0, -20, 2, 0.6f}, {3, 18, 0, 10, 3, 0.5f},
-    {0, -10, -10, 40, 2, 0.6f}, {5, 18, 0, 20, 2, 0.6f}, {6, 18, 0, -10, 3, 0.5f},
-    {0, 8, 20, -80, 2, 0.7f}, {8, 20, 0, 30, 2, 0.6f}, {9, 18, 0, 60, 3, 0.5f},
-    {0, -8, 20, -100, 2, 0.7f}, {11, 20, 0, -20, 2, 0.6f}, {12, 18, 0, 80, 3, 0.5f},
-    {0, -24, 0, 160, 1, 0.5f},
-}};
-
 class FightScene {
  public:
-  explicit FightScene(const eng::SpriteRegistry& sprites)
-      : backdrop_(sprites.Find("bg_forest")), front_(sprites.Find("bg_forest_front")), parts_(sprites.Find("wolf_parts")) {
+  // `rigs`: the rig wolves' piece draws frame by frame (rig_frames.h).
+  FightScene(const eng::SpriteRegistry& sprites, std::vector<std::vector<eng::SpriteDraw>> rigs)
+      : backdrop_(sprites.Find("bg_forest")), front_(sprites.Find("bg_forest_front")), rigs_(std::move(rigs)) {
     for (const char* name : {"pow", "boom", "shadow", "blood_splat", "dust_forest", "sprite_bear", "particle_smoke",
                              "pow_ripple"})
       props_.push_back(sprites.Find(name));
@@ -61,7 +42,9 @@ class FightScene {
       d.alpha = i % 3 == 0 ? 0.7f : 1.0f;
       r.DrawSprite(d);
     }
-    for (int b = 0; b < 10; ++b) DrawBody(r, 100.0f + b * 120, 560.0f - (b % 3) * 50, b % 2 ? -1.0f : 1.0f, frame * 0.1f + b);
+    if (!rigs_.empty()) {
+      for (const eng::SpriteDraw& piece : rigs_[static_cast<std::size_t>(frame) % rigs_.size()]) r.DrawSprite(piece);
+    }
     for (int i = 0; i < 500; ++i) {
       eng::SpriteDraw d;
       d.sprite = particles_[i % particles_.size()];
@@ -83,23 +66,8 @@ class FightScene {
   }
 
  private:
-  // Each part hangs from its parent at its joint, swinging a little with `phase`.
-  void DrawBody(eng::Renderer& r, float x, float y, float facing, float phase) const {
-    std::array<eng::Affine2, kRig.size()> placed;
-    for (std::size_t i = 0; i < kRig.size(); ++i) {
-      const BodyPart& p = kRig[i];
-      const eng::Affine2 joint = eng::Affine2::Joint(p.jointX, p.jointY, p.angle + 15 * std::sin(phase + i));
-      placed[i] = (p.parent < 0 ? eng::Affine2::Joint(x, y, 0, facing, 1) : placed[p.parent]) * joint;
-      eng::SpriteDraw d;
-      d.sprite = parts_;
-      d.frame = p.frame;
-      d.xscale = d.yscale = p.scale;
-      d.transform = placed[i];
-      r.DrawSprite(d);
-    }
-  }
-
-  eng::SpriteId backdrop_, front_, parts_;
+  eng::SpriteId backdrop_, front_;
+  std::vector<std::vector<eng::SpriteDraw>> rigs_;
   std::vector<eng::SpriteId> props_, particles_;
   std::vector<std::string> lines_;
 };
