@@ -206,20 +206,18 @@ bool SaveFolder::CreateFolder(std::string_view name) const {
 }
 
 namespace {
-// The regular files and folders of an open folder, sorted by name; the folder is closed after.
 // Whether a listed entry is a folder (true) or a regular file (false); none for anything else.
 // The listing tells the kind on most file systems; only where it does not is the entry asked.
 std::optional<bool> EntryIsFolder(int folder, const dirent& entry) {
   if (entry.d_type == DT_DIR) return true;
   if (entry.d_type == DT_REG) return false;
   if (entry.d_type != DT_UNKNOWN) return std::nullopt;
-  struct stat info {};
-  if (::fstatat(folder, entry.d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
-  if ((info.st_mode & S_IFMT) == S_IFDIR) return true;
-  if ((info.st_mode & S_IFMT) == S_IFREG) return false;
+  if (IsEntryOfType(folder, entry.d_name, S_IFDIR)) return true;
+  if (IsEntryOfType(folder, entry.d_name, S_IFREG)) return false;
   return std::nullopt;
 }
 
+// The regular files and folders of an open folder, sorted by name; the folder is closed after.
 std::vector<FolderEntry> EntriesOf(FileHandle folder) {
   std::vector<FolderEntry> entries;
   if (!folder.Valid()) return entries;
