@@ -104,6 +104,10 @@ void GameControl::StartScene() {
     ChooseFirstMenu();
     LevelsInit();
     SkinsInit();
+    // The main screen's pigs and backdrop are rasterised while the splash shows.
+    std::vector<eng::SpriteId> coming = LevelPictures(CurrentLevel());
+    for (eng::SpriteId sheet : SkinStandingSheets()) coming.push_back(sheet);
+    world.backend().renderer().PrefetchArt(coming);
     ItemsInit();
     if (!eng::Exists<StatsManager>()) eng::Create<StatsManager>(0, 0);
     AchievementsSetup();
@@ -112,6 +116,8 @@ void GameControl::StartScene() {
   } else if (SceneIs(kRoomStart)) {
     CameraZoom(0.9);
     GameCheckUnlocks();
+    // A level chosen here shows its backdrops at once.
+    world.backend().renderer().PrefetchArt(OpenLevelPictures());
     MouseCursorUpdate(true);
     eng::Create<Shadows>(0, 0);
     timer[kTimerFirstMenu] = 5;
