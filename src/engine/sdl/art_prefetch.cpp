@@ -1,5 +1,9 @@
 #include "engine/sdl/art_prefetch.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 
 #include "engine/sdl/sdl_options.h"
@@ -20,6 +24,12 @@ int WorkerCount() {
 
 ArtPrefetch::ArtPrefetch(const SpriteRegistry& sprites, const std::vector<SpriteId>& ids, const std::string& assetDir)
     : assetDir_(assetDir) {
+#ifdef __GLIBC__
+  // A picture is made on a worker and freed on the main thread once packed. Below glibc's own
+  // threshold (which grows to the largest block freed) it would come from the worker's heap,
+  // which keeps the memory once freed: tens of megabytes for the main screen's pictures.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   Ask(sprites, ids);
 }
 
