@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/letterbox.h"
@@ -122,10 +123,16 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
   frameOpen_ = false;
   if (++frames_ == releaseAtFrame_) ReleaseUnusedPages();
+  if (frames_ == 1) PrefetchArt(std::exchange(afterFirstFrame_, {}));
   PackPrefetched();
 }
 
 void SdlRenderer::PrefetchArt(const std::vector<SpriteId>& sprites) {
+  // The first frame's own pictures are rasterised first; what comes after waits for it.
+  if (frames_ == 0) {
+    afterFirstFrame_.insert(afterFirstFrame_.end(), sprites.begin(), sprites.end());
+    return;
+  }
   std::vector<SpriteId> wanted;
   for (SpriteId id : sprites)
     if (id < 0 || id >= static_cast<SpriteId>(art_.size()) || !art_[id].tried) wanted.push_back(id);

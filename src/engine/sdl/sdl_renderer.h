@@ -114,6 +114,7 @@ class SdlRenderer : public Renderer {
   SpriteRegistry& sprites_;
   std::string assetDir_;
   std::shared_ptr<ArtPrefetch> prefetched_;
+  std::vector<SpriteId> afterFirstFrame_;  // asked before the first frame was shown
   SDL_Renderer* renderer_ = nullptr;
   SdlText text_;
   Atlas atlas_;
