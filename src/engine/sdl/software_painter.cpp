@@ -13,16 +13,85 @@ bool SameChannels(Uint32 format) {
   return SDL_BYTESPERPIXEL(format) == 4 && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
 }
 
-// (a * b) / 255, rounded, for bytes.
-inline Uint32 Times(Uint32 a, Uint32 b) {
-  const Uint32 p = a * b + 128;
+// Two pixels' bytes, and the same widened to 16 bits a channel: enough for every step below, so
+// the compiler works on all eight channels at once.
+using TwoPixels = std::uint8_t __attribute__((vector_size(8)));
+using Channels = std::uint16_t __attribute__((vector_size(16)));
+// Where alpha sits among a pixel's four bytes.
+constexpr std::uint16_t kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
+constexpr Channels kAlphaLanes{kAlpha, kAlpha, kAlpha, kAlpha, kAlpha + 4, kAlpha + 4, kAlpha + 4, kAlpha + 4};
+constexpr Channels kSolid{kAlpha == 0 ? 255 : 0, 0, 0, kAlpha == 3 ? 255 : 0, kAlpha == 0 ? 255 : 0, 0, 0,
+                          kAlpha == 3 ? 255 : 0};
+
+// (a * b) / 255, rounded, channel by channel.
+inline Channels Times(Channels a, Channels b) {
+  const Channels p = a * b + 128;
   return (p + (p >> 8)) >> 8;
 }
 
-// A texel's colour times the tint's, channel by channel (its alpha is dropped).
-inline Uint32 Modulate(Uint32 src, SDL_Color tint) {
-  return (Times((src >> 16) & 0xFF, tint.r) << 16) | (Times((src >> 8) & 0xFF, tint.g) << 8) |
-         Times(src & 0xFF, tint.b);
+// Two texels laid over two pixels: their colour and alpha multiplied by `tint` (in the pixels'
+// byte order), then left out where clear, written where solid and blended between, as
+// under + (over - under) * alpha / 256 rounded down. The result is always opaque.
+template <bool kTinted>
+inline TwoPixels LayTwo(TwoPixels under, TwoPixels over, Channels tint) {
+  const Channels d = __builtin_convertvector(under, Channels);
+  const Channels raw = __builtin_convertvector(over, Channels);
+  const Channels s = kTinted ? Times(raw, tint) : raw;
+  const Channels a = __builtin_shuffle(s, kAlphaLanes);
+  const Channels mixed = (d * (256 - a) + s * a) >> 8;
+  const Channels laid = (a == 255 ? s : mixed) | kSolid;
+  return __builtin_convertvector(__builtin_shuffle(raw, kAlphaLanes) == 0 ? d : laid, TwoPixels);
+}
+
+// Lays `count` texels over `out`, two at a time. Pairs of clear texels leave their pixels unread.
+template <bool kTinted>
+void Lay(Uint32* out, const Uint32* texels, int count, Channels tint) {
+  TwoPixels under, over;
+  int i = 0;
+  for (; i + 2 <= count; i += 2) {
+    if (((texels[i] | texels[i + 1]) & 0xFF000000u) == 0) continue;
+    std::memcpy(&under, out + i, sizeof under);
+    std::memcpy(&over, texels + i, sizeof over);
+    under = LayTwo<kTinted>(under, over, tint);
+    std::memcpy(out + i, &under, sizeof under);
+  }
+  if (i < count) {
+    // The last one alone, beside a clear texel.
+    const Uint32 pair[2][2] = {{out[i], 0}, {texels[i], 0}};
+    std::memcpy(&under, pair[0], sizeof under);
+    std::memcpy(&over, pair[1], sizeof over);
+    under = LayTwo<kTinted>(under, over, tint);
+    std::memcpy(out + i, &under, sizeof out[i]);
+  }
+}
+
+// Pixels of a row fetched from the page at a time, then laid down together.
+constexpr int kRun = 256;
+// The largest frame (in texels) copied close-packed before it is drawn turned.
+constexpr int kMaxCopied = 256 * 256;
+
+// A picture's frame on its page: texels [left, right] x [top, bottom] (inclusive).
+struct Frame {
+  const std::uint8_t* texels;
+  int pitch, left, right, top, bottom;
+  const Uint32* Row(int v) const { return reinterpret_cast<const Uint32*>(texels + v * pitch); }
+};
+
+// `count` texels from 16.16 position (fu, fv) stepped by (du, dv) per pixel, clamped to the frame.
+// The position moves in a line, so when both ends are inside, every texel between is too.
+void Fetch(Uint32* run, int count, const Frame& f, std::int64_t fu, std::int64_t fv, std::int64_t du, std::int64_t dv) {
+  const int u0 = static_cast<int>(fu >> 16), v0 = static_cast<int>(fv >> 16);
+  const int u1 = static_cast<int>((fu + du * (count - 1)) >> 16), v1 = static_cast<int>((fv + dv * (count - 1)) >> 16);
+  auto in = [&](int u, int v) { return u >= f.left && u <= f.right && v >= f.top && v <= f.bottom; };
+  if (!in(u0, v0) || !in(u1, v1)) {
+    for (int i = 0; i < count; ++i, fu += du, fv += dv)
+      run[i] = f.Row(std::clamp(static_cast<int>(fv >> 16), f.top, f.bottom))[std::clamp(static_cast<int>(fu >> 16), f.left, f.right)];
+  } else if (dv == 0 && du == -65536) {
+    // Mirrored at its own size: the row read backwards.
+    std::reverse_copy(f.Row(v0) + u1, f.Row(v0) + u0 + 1, run);
+  } else {
+    for (int i = 0; i < count; ++i, fu += du, fv += dv) run[i] = f.Row(static_cast<int>(fv >> 16))[fu >> 16];
+  }
 }
 
 // The pixel range [from, to) of one row whose centres have 0 <= s0 + ds * x < limit.
@@ -72,6 +141,19 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
   const int texRight = static_cast<int>(std::ceil(std::max(u0, u0 + uSpan))) - 1;
   const int texTop = static_cast<int>(std::floor(std::min(v0, v0 + vSpan)));
   const int texBottom = static_cast<int>(std::ceil(std::max(v0, v0 + vSpan))) - 1;
+  Frame frame{texels, pitch, texLeft, texRight, texTop, texBottom};
+  // A turned picture walks across the page's rows, which lie a power of two apart and so crowd
+  // into the same few cache sets: read from a close-packed copy of its frame instead.
+  std::int64_t shiftU = 0, shiftV = 0;
+  const int frameWidth = texRight - texLeft + 1, frameHeight = texBottom - texTop + 1;
+  if ((e1y != 0 || e2x != 0) && texLeft >= 0 && texTop >= 0 && texRight < pageWidth && texBottom < pageHeight &&
+      frameWidth > 0 && frameHeight > 0 && frameWidth * frameHeight <= kMaxCopied) {
+    scratch_.resize(static_cast<std::size_t>(frameWidth * frameHeight));
+    for (int v = 0; v < frameHeight; ++v)
+      std::memcpy(scratch_.data() + v * frameWidth, frame.Row(texTop + v) + texLeft, static_cast<std::size_t>(frameWidth) * 4);
+    frame = {reinterpret_cast<const std::uint8_t*>(scratch_.data()), frameWidth * 4, 0, frameWidth - 1, 0, frameHeight - 1};
+    shiftU = static_cast<std::int64_t>(texLeft) << 16, shiftV = static_cast<std::int64_t>(texTop) << 16;
+  }
 
   float minY = p0.y, maxY = p0.y, minX = p0.x, maxX = p0.x;
   for (const SDL_Vertex& c : corners) {
@@ -85,6 +167,10 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
   const SDL_Color tint = corners[0].color;
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255, faded = tint.a != 255;
   const bool copies = opaque && !tinted && !faded;
+  void (*const lay)(Uint32*, const Uint32*, int, Channels) = tinted || faded ? Lay<true> : Lay<false>;
+  // The tint in the pixels' byte order, twice.
+  const std::uint16_t r = tint.r, g = tint.g, b = tint.b, al = tint.a;
+  const Channels tintLanes = kAlpha == 3 ? Channels{b, g, r, al, b, g, r, al} : Channels{al, r, g, b, al, r, g, b};
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (int y = rowFrom; y < rowTo; ++y) {
@@ -102,35 +188,26 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
     const float du = sx * uSpan, dv = tx * vSpan;
     const float u = u0 + (s0 + sx * xa) * uSpan, v = v0 + (t0 + tx * xa) * vSpan;
     auto fixed = [](float f) { return static_cast<std::int64_t>(f * 65536.0f); };
-    std::int64_t fu = fixed(u), fv = fixed(v);
+    std::int64_t fu = fixed(u) - shiftU, fv = fixed(v) - shiftV;
     const std::int64_t fdu = fixed(du), fdv = fixed(dv);
-    if (copies && fdu == 65536 && fdv == 0) {
-      // An opaque picture drawn at its own size: the row is a copy, if it stays inside the frame.
-      const int first = static_cast<int>(fu >> 16), iv = static_cast<int>(fv >> 16);
-      if (first >= texLeft && first + (xb - xa) - 1 <= texRight && iv >= texTop && iv <= texBottom) {
-        std::memcpy(out + xa, reinterpret_cast<const Uint32*>(texels + iv * pitch) + first,
-                    static_cast<std::size_t>(xb - xa) * 4);
-        continue;
-      }
+    const int first = static_cast<int>(fu >> 16), iv = static_cast<int>(fv >> 16);
+    if (fdu == 65536 && fdv == 0 && first >= frame.left && first + (xb - xa) - 1 <= frame.right && iv >= frame.top &&
+        iv <= frame.bottom) {
+      // At its own size, the right way round and inside the frame: the page's row is laid as it
+      // stands, or copied when the picture is opaque.
+      const Uint32* row = frame.Row(iv) + first;
+      if (copies)
+        std::memcpy(out + xa, row, static_cast<std::size_t>(xb - xa) * 4);
+      else
+        lay(out + xa, row, xb - xa, tintLanes);
+      continue;
     }
-    for (int x = xa; x < xb; ++x, fu += fdu, fv += fdv) {
-      const int iu = std::clamp(static_cast<int>(fu >> 16), texLeft, texRight);
-      const int iv = std::clamp(static_cast<int>(fv >> 16), texTop, texBottom);
-      Uint32 src = reinterpret_cast<const Uint32*>(texels + iv * pitch)[iu];
-      Uint32 a = src >> 24;
-      if (a == 0) continue;
-      if (faded) a = Times(a, tint.a);
-      if (tinted) src = Modulate(src, tint);
-      if (a == 255) {
-        out[x] = src | 0xFF000000u;
-        continue;
-      }
-      // Red with blue, then green: two channels blended per multiply.
-      const Uint32 d = out[x];
-      Uint32 rb = d & 0xFF00FFu, g = d & 0xFF00u;
-      rb = (rb + ((((src & 0xFF00FFu) - rb) * a) >> 8)) & 0xFF00FFu;
-      g = (g + ((((src & 0xFF00u) - g) * a) >> 8)) & 0xFF00u;
-      out[x] = 0xFF000000u | rb | g;
+    Uint32 run[kRun];
+    for (int x = xa; x < xb; x += kRun) {
+      const int count = std::min(kRun, xb - x);
+      Fetch(run, count, frame, fu, fv, fdu, fdv);
+      lay(out + x, run, count, tintLanes);
+      fu += fdu * count, fv += fdv * count;
     }
   }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);

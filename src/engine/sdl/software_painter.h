@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <vector>
+
 namespace eng {
 
 // Paints textured quads from atlas pages straight into the window's surface under SDL's software
@@ -21,6 +23,7 @@ class SoftwarePainter {
  private:
   SDL_Renderer* renderer_;
   SDL_Window* window_;
+  std::vector<Uint32> scratch_;  // a turned picture's frame, close-packed
 };
 
 }  // namespace eng
