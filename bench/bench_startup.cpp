@@ -69,18 +69,22 @@ std::vector<double> PacedFrames(eng::World& world, int count) {
   return ms;
 }
 
-// The launched process: the splash, the main screen, then a fight; for each of the two scenes a
-// "scene<TAB>first frame ms<TAB>slowest frame ms" line.
+// The launched process: the splash, the main screen, then a fight; for each scene a
+// "scene<TAB>first frame ms<TAB>slowest later frame ms" line.
 int ChangeScenes() {
   GameLaunch launch;
   if (!launch.Ok()) return 1;
   eng::World& world = launch.world();
-  auto watch = [&world](const char* name, const char* scene) {
-    world.GotoScene(scene);
-    const std::vector<double> ms = PacedFrames(world, kWatchedFrames);
-    std::printf("%s\t%.2f\t%.2f\n", name, ms.front(), *std::max_element(ms.begin(), ms.end()));
+  auto print = [](const char* name, const std::vector<double>& ms) {
+    std::printf("%s\t%.2f\t%.2f\n", name, ms.front(), *std::max_element(ms.begin() + 1, ms.end()));
   };
-  PacedFrames(world, kSplashFrames);
+  auto watch = [&](const char* name, const char* scene) {
+    world.GotoScene(scene);
+    print(name, PacedFrames(world, kWatchedFrames));
+  };
+  // The splash's own first frame is the launch's; the main screen's pictures are packed between
+  // the frames after it.
+  print("splash", PacedFrames(world, kSplashFrames));
   watch("main screen", kRoomStart);
   PacedFrames(world, kMenuFrames - kWatchedFrames);
   watch("fight", kRoomGame);
@@ -205,19 +209,20 @@ void SceneChanges(benchmark::State& state, const char* videoDriver, const char* 
       if (fields.size() != 3) continue;
       first[fields[0]].push_back(std::stod(fields[1]));
       slowest[fields[0]].push_back(std::stod(fields[2]));
-      worst = std::max(worst, std::stod(fields[2]));
+      // The longest frame a player meets, on the splash or the two scenes after it.
+      worst = std::max({worst, std::stod(fields[1]), std::stod(fields[2])});
     }
     state.SetIterationTime(worst / 1000.0);
   }
-  for (const char* scene : {"main screen", "fight"}) {
+  for (const auto& [scene, name] : {std::pair{"main screen", "main"}, std::pair{"fight", "fight"}}) {
     if (!first.contains(scene)) continue;
-    const std::string name = std::string(scene) == "fight" ? "fight" : "main";
-    state.counters[name + "_first_ms"] = Median(first[scene]);
-    state.counters[name + "_slowest_ms"] = Median(slowest[scene]);
+    state.counters[std::string(name) + "_first_ms"] = Median(first[scene]);
+    state.counters[std::string(name) + "_slowest_ms"] = Median(slowest[scene]);
   }
+  if (slowest.contains("splash")) state.counters["splash_slowest_ms"] = Median(slowest["splash"]);
   state.counters["goal_ms"] = kSceneFrameGoalMs;
-  state.SetLabel(std::string(renderDriver) + ": first frame and slowest of the first " +
-                 std::to_string(kWatchedFrames) + " after the key (main) and the fight's start");
+  state.SetLabel(std::string(renderDriver) + ": first frame, and slowest of the next " +
+                 std::to_string(kWatchedFrames - 1) + ", after the key (main) and the fight's start");
 }
 void BM_SceneChangesSoftware(benchmark::State& state) { SceneChanges(state, "dummy", "software"); }
 void BM_SceneChangesGl(benchmark::State& state) { SceneChanges(state, "x11", "opengl"); }

@@ -104,15 +104,15 @@ void GameControl::StartScene() {
     ChooseFirstMenu();
     LevelsInit();
     SkinsInit();
-    // The main screen's pigs and backdrop are rasterised while the splash shows.
-    std::vector<eng::SpriteId> coming = LevelPictures(CurrentLevel());
-    for (eng::SpriteId sheet : SkinStandingSheets()) coming.push_back(sheet);
-    world.backend().renderer().PrefetchArt(coming);
     ItemsInit();
     if (!eng::Exists<StatsManager>()) eng::Create<StatsManager>(0, 0);
     AchievementsSetup();
     MouseCursorUpdate(true);
     eng::Create<LoadingAxes>(world.SceneWidth() / 2, world.SceneHeight() - 64);
+    // The main screen's pigs and backdrop are rasterised while the splash shows.
+    std::vector<eng::SpriteId> coming = LevelPictures(CurrentLevel());
+    for (eng::SpriteId sheet : SkinStandingSheets()) coming.push_back(sheet);
+    world.backend().renderer().PrefetchArt(coming);
   } else if (SceneIs(kRoomStart)) {
     CameraZoom(0.9);
     GameCheckUnlocks();
