@@ -11,9 +11,13 @@ Pcm ToPcm(const std::vector<float>& signal, float peak) {
   for (float s : signal) loudest = std::max(loudest, std::abs(s));
   const float scale = loudest > 0 ? peak * 32767.0f / loudest : 0.0f;
   Pcm pcm;
-  pcm.samples.reserve(signal.size());
-  for (float s : signal) {
-    pcm.samples.push_back(static_cast<std::int16_t>(std::clamp(std::lround(s * scale), -32767L, 32767L)));
+  pcm.samples.resize(signal.size());
+  for (std::size_t i = 0; i < signal.size(); ++i) {
+    // Half away from zero, as lround rounds (a float plus a half is exact in a double); the cast
+    // then cuts toward zero. A recipe that makes no number is silence there.
+    const double scaled = static_cast<double>(signal[i] * scale);
+    const double halfAway = scaled + std::copysign(0.5, scaled);
+    pcm.samples[i] = std::isnan(halfAway) ? 0 : static_cast<std::int16_t>(std::clamp(halfAway, -32767.0, 32767.0));
   }
   return pcm;
 }

@@ -16,6 +16,14 @@ float LowpassCoefficient(double cutoffHz) {
   return static_cast<float>(1.0 - std::exp(-kTwoPi * cutoffHz / kSampleRate));
 }
 
+// The phase's place in its cycle, 0..1. Taking 1 from a phase under 2 is exact, so this is the
+// same number as `p - floor(p)`, at a fraction of its cost.
+double Wrapped(double p) {
+  if (p >= 0 && p < 1) return p;
+  if (p >= 1 && p < 2) return p - 1;
+  return p - std::floor(p);
+}
+
 constexpr std::size_t kSilentSamples = kSampleRate / 100;
 
 std::size_t EffectSampleCount(const SoundRecipe& r) {
@@ -60,8 +68,7 @@ std::uint32_t NoiseSource::NextBits() {
 
 float NoiseSource::Next() { return static_cast<float>(NextBits() / 2147483647.5 - 1.0); }
 
-float WaveAt(Waveform wave, double phase) {
-  const double p = phase - std::floor(phase);
+float WaveAt(Waveform wave, double p) {
   switch (wave) {
     case Waveform::Sine: return static_cast<float>(std::sin(kTwoPi * p));
     case Waveform::Square: return p < 0.5 ? 1.0f : -1.0f;
@@ -111,12 +118,13 @@ Pcm SynthesizeEffect(const SoundRecipe& r) {
     float s = 0;
     if (noiseShare < 1) {
       double tone = 0;
+      // Dividing by 1 changes nothing, so the usual lone partial skips its divisions.
       for (std::size_t k = 0; k < r.partials.size(); ++k) {
-        phases[k] += freq * r.partials[k] / kSampleRate;
-        phases[k] -= std::floor(phases[k]);
-        tone += WaveAt(shape, phases[k]) / (k + 1);
+        phases[k] = Wrapped(phases[k] + freq * r.partials[k] / kSampleRate);
+        const float wave = WaveAt(shape, phases[k]);
+        tone += k == 0 ? wave : wave / (k + 1);
       }
-      s = static_cast<float>(tone / partialWeight) * (1 - noiseShare);
+      s = static_cast<float>(partialWeight == 1 ? tone : tone / partialWeight) * (1 - noiseShare);
     }
     if (noiseShare > 0) s += noise.Next() * noiseShare;
     if (r.lowpassStart > 0) {

@@ -19,7 +19,7 @@ class NoiseSource {
   std::uint32_t state_;
 };
 
-// One cycle of a waveform at phase 0..1, amplitude -1..1 (noise has no cycle: use NoiseSource).
+// One cycle of a waveform at phase 0 <= p < 1, amplitude -1..1 (noise has no cycle: use NoiseSource).
 float WaveAt(Waveform wave, double phase);
 
 // Renders an effect recipe (a silent one renders a few milliseconds of silence).

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 
 #include "engine/sound/sound_registry.h"
 #include "support/source_paths.h"
@@ -179,6 +180,13 @@ TEST(SoundSynth, SweepMovesThePitch) {
   // An exponential sweep from 200 to 800 Hz averages 3 / ln 4 times 200 Hz.
   EXPECT_NEAR(f.crossingsPerSecond / 2, 200 * 3 / std::log(4.0), 15);
   EXPECT_NEAR(g.crossingsPerSecond / 2, 200, 5);
+}
+
+TEST(SoundSynth, SamplesRoundHalfAwayFromZeroAndANonNumberIsSilence) {
+  const std::vector<float> signal{0.5f, std::numeric_limits<float>::quiet_NaN(), -0.25f, 1.0f, -1.0f};
+  const eng::Pcm pcm = eng::ToPcm(signal, 1.0f);
+  // 0.5 and -0.25 of full scale are 16383.5 and -8191.75.
+  EXPECT_EQ(pcm.samples, (std::vector<std::int16_t>{16384, 0, -8192, 32767, -32767}));
 }
 
 TEST(SoundSynth, WavImageDescribesTheSamples) {
