@@ -56,7 +56,7 @@ void Lay(Uint32* out, const Uint32* texels, int count, Channels tint) {
   FourPixels under, over;
   auto layFour = [&] {
     under = Pack(LayTwo<kTinted>(Widen(under, false), Widen(over, false), tint),
-                   LayTwo<kTinted>(Widen(under, true), Widen(over, true), tint));
+                 LayTwo<kTinted>(Widen(under, true), Widen(over, true), tint));
   };
   int i = 0;
   for (; i + 4 <= count; i += 4) {
@@ -97,7 +97,8 @@ void Fetch(Uint32* run, int count, const Frame& f, std::int64_t fu, std::int64_t
   auto in = [&](int u, int v) { return u >= f.left && u <= f.right && v >= f.top && v <= f.bottom; };
   if (!in(u0, v0) || !in(u1, v1)) {
     for (int i = 0; i < count; ++i, fu += du, fv += dv)
-      run[i] = f.Row(std::clamp(static_cast<int>(fv >> 16), f.top, f.bottom))[std::clamp(static_cast<int>(fu >> 16), f.left, f.right)];
+      run[i] = f.Row(std::clamp(static_cast<int>(fv >> 16), f.top, f.bottom))
+                   [std::clamp(static_cast<int>(fu >> 16), f.left, f.right)];
   } else if (dv == 0 && du == -65536) {
     // Mirrored at its own size: the row read backwards.
     std::reverse_copy(f.Row(v0) + u1, f.Row(v0) + u0 + 1, run);
@@ -162,8 +163,10 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
       frameWidth > 0 && frameHeight > 0 && frameWidth * frameHeight <= kMaxCopied) {
     scratch_.resize(kMaxCopied);  // once: later calls keep its size
     for (int v = 0; v < frameHeight; ++v)
-      std::memcpy(scratch_.data() + v * frameWidth, frame.Row(texTop + v) + texLeft, static_cast<std::size_t>(frameWidth) * 4);
-    frame = {reinterpret_cast<const std::uint8_t*>(scratch_.data()), frameWidth * 4, 0, frameWidth - 1, 0, frameHeight - 1};
+      std::memcpy(scratch_.data() + v * frameWidth, frame.Row(texTop + v) + texLeft,
+                  static_cast<std::size_t>(frameWidth) * 4);
+    frame = {reinterpret_cast<const std::uint8_t*>(scratch_.data()), frameWidth * 4, 0, frameWidth - 1, 0,
+             frameHeight - 1};
     shiftU = static_cast<std::int64_t>(texLeft) << 16, shiftV = static_cast<std::int64_t>(texTop) << 16;
   }
 
