@@ -6,6 +6,7 @@
 #include "ballgame/ball_match.h"
 #include "ballgame/ball_menus.h"
 #include "ballgame/ball_score.h"
+#include "ballgame/mp_control.h"
 #include "ballgame/score_line.h"
 #include "combat/items/pogo_stick.h"
 #include "combat/pig/player.h"
@@ -79,7 +80,9 @@ void BallMode::OnDrawScreen() {
   eng::DrawSetColor(eng::kWhite);
   eng::DrawSetAlpha(1);
   const char* text = isServer ? "Press ENTER to restart" : "Wait for server to restart";
-  eng::DrawTextTransformed(Middle(), eng::SceneView().h - 16, text, 0.5, 0.5, 0);
+  // In screen space: the middle of the view, 16 px above the bottom or above an online match's
+  // players line, which would run into it.
+  eng::DrawTextTransformed(eng::SceneView().w / 2, MpPlayersLineTop() - 16, text, 0.5, 0.5, 0);
   eng::DrawSetHAlign(eng::HAlign::Left);
   eng::DrawSetVAlign(eng::VAlign::Top);
 }

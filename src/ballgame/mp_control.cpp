@@ -28,6 +28,22 @@ std::string Lines(std::string text) {
   return text;
 }
 
+eng::FontId MainFont() {
+  const Config* config = ConfigInstance();
+  return config ? config->mainFont : 0;
+}
+
+// Who this machine is and how many play: the lobby's members over Steam, else the raw server's.
+std::string PlayersLine() {
+  const Client* client = TheClient();
+  const bool serving = client && client->isServer;
+  const Server* server = eng::First<Server>();
+  const int players = client && client->useSteam && client->connected ? LobbyMembers()
+                      : server                                        ? static_cast<int>(server->clients.size())
+                                                                      : 0;
+  return std::string(serving ? "SERVER" : "CLIENT") + " | Players: " + std::to_string(players);
+}
+
 }  // namespace
 
 void MpControl::OnFrame() {
@@ -63,19 +79,12 @@ void MpControl::OnKeyPress(int key) {
 }
 
 void MpControl::OnDrawScreen() {
-  const Config* config = ConfigInstance();
   const Client* client = TheClient();
   const eng::View& view = eng::SceneView();
-  eng::DrawSetFont(config ? config->mainFont : 0);
+  eng::DrawSetFont(MainFont());
   eng::DrawSetColor(eng::kWhite);
   eng::DrawSetAlpha(1);
-  const bool serving = client && client->isServer;
-  const Server* server = eng::First<Server>();
-  const int players = client && client->useSteam && client->connected ? LobbyMembers()
-                      : server                                        ? static_cast<int>(server->clients.size())
-                                                                      : 0;
-  const std::string line = std::string(serving ? "SERVER" : "CLIENT") + " | Players: " + std::to_string(players);
-  DrawLine(5, view.h - 5, line, 0.6, eng::HAlign::Left, eng::VAlign::Bottom);
+  DrawLine(kPlayersInset, view.h - kPlayersInset, PlayersLine(), kPlayersScale, eng::HAlign::Left, eng::VAlign::Bottom);
   if (client) DrawLine(view.w - 5, view.h - 5, Lines(client->MsgDump(10)), 0.4, eng::HAlign::Right, eng::VAlign::Bottom);
   if (state == kMpWaiting) {
     eng::ForEach<Ball>([this, &view](Ball& ball) {
@@ -87,3 +96,10 @@ void MpControl::OnDrawScreen() {
 }
 
 MpControl* TheMpControl() { return eng::First<MpControl>(); }
+
+double MpPlayersLineTop() {
+  const double bottom = eng::SceneView().h;
+  if (!TheMpControl()) return bottom;
+  eng::DrawSetFont(MainFont());
+  return bottom - MpControl::kPlayersInset - eng::MeasureText(PlayersLine()).height * MpControl::kPlayersScale;
+}

@@ -9,6 +9,8 @@ class MpControl : public eng::Instance {
  public:
   static constexpr int kCheckEvery = 10;
   static constexpr double kInfoBelow = 128;
+  // The players line stands in the bottom left corner.
+  static constexpr double kPlayersInset = 5, kPlayersScale = 0.6;
 
   std::string info;
   std::string mode = "client";  // "server" on the host and after taking over
@@ -28,3 +30,5 @@ inline constexpr const char* kWaitingText = "WAITING FOR ANOTHER#PLAYER TO JOIN!
 
 // The scene's match control; null outside an online match.
 MpControl* TheMpControl();
+// The screen height where the players line begins; the view's bottom outside an online match.
+double MpPlayersLineTop();

@@ -92,6 +92,8 @@ class Renderer {
   virtual std::optional<std::array<int, 2>> LoadSpriteFile(SpriteId sprite, const std::string& path, int frames) = 0;
   virtual void FreeSprite(SpriteId sprite) = 0;
   virtual void SetCursorSprite(SpriteId sprite) = 0;  // kNoSprite: none
+  // Sprites a coming scene draws, to make ready meanwhile so its first frame need not wait.
+  virtual void PrefetchArt(const std::vector<SpriteId>& /*sprites*/) {}
   // Saves the frame to a PNG file. Asked during a frame, the picture is taken as it stands;
   // asked between frames (game logic), it is taken from the next frame just before it is shown,
   // and a failure then is logged. False when the request cannot be taken.

@@ -29,14 +29,24 @@ void CheckLocksOf(std::vector<Record>& list) {
     if (record.lock) record.locked = !StatLockPassed(*record.lock) && !SkinIsUnlocked(record.id);
 }
 
+struct Scenery {
+  eng::SpriteId back = eng::kNoSprite, fill = eng::kNoSprite, front = eng::kNoSprite;
+};
+Scenery SceneryPictures(const std::string& id) {
+  if (id == kLevelPirateShip) return {SpriteIfAny("bg_ship"), SpriteIfAny("bg_ship_fill"), SpriteIfAny("bg_ship_front")};
+  const bool city = id == kLevelCity;
+  return {SpriteIfAny(city ? "bg_city" : "bg_forest"), eng::kNoSprite, SpriteIfAny(city ? "bg_city_front" : "bg_forest_front")};
+}
+
 // The camera's pictures and offsets of a level; the custom level keeps whatever was shown.
 void SceneryOf(Camera& camera, const std::string& id) {
   if (id == kLevelCustom) return;
+  const Scenery pictures = SceneryPictures(id);
+  camera.bg = pictures.back;
+  camera.bgFill = pictures.fill;
+  camera.bgFg = pictures.front;
   if (id == kLevelPirateShip) {
     const eng::View& view = eng::SceneView();
-    camera.bg = SpriteIfAny("bg_ship");
-    camera.bgFill = SpriteIfAny("bg_ship_fill");
-    camera.bgFg = SpriteIfAny("bg_ship_front");
     camera.bgOffset = 64 + camera.levelLift;
     camera.fgOffset = 500;
     camera.foregroundDropPos = view.y + view.h + 12;
@@ -44,9 +54,6 @@ void SceneryOf(Camera& camera, const std::string& id) {
     camera.itemDropDepthFix = camera.enemyDeathDepthFix = -9999;
   } else {
     const bool city = id == kLevelCity;
-    camera.bg = SpriteIfAny(city ? "bg_city" : "bg_forest");
-    camera.bgFg = SpriteIfAny(city ? "bg_city_front" : "bg_forest_front");
-    camera.bgFill = eng::kNoSprite;
     camera.fgOffset = city ? 0 : -10;
     if (city || id == kLevelForest) {
       camera.bgOffset = -128 + camera.levelLift;
@@ -118,6 +125,23 @@ bool StatLockPassed(const LockRecord& lock) {
   if (lock.type != "unlockable" || !eng::Exists<StatsManager>()) return false;
   const std::optional<double> total = TotalStatValue(lock.stat);
   return total && *total >= lock.value;
+}
+
+std::vector<eng::SpriteId> LevelPictures(const std::string& id) {
+  if (id == kLevelCustom) return {};
+  const Scenery pictures = SceneryPictures(id);
+  std::vector<eng::SpriteId> shown;
+  for (eng::SpriteId sprite : {pictures.back, pictures.fill, pictures.front})
+    if (sprite != eng::kNoSprite) shown.push_back(sprite);
+  return shown;
+}
+
+std::vector<eng::SpriteId> OpenLevelPictures() {
+  std::vector<eng::SpriteId> shown;
+  for (const LevelRecord& level : global.levels)
+    if (!level.locked)
+      for (eng::SpriteId sprite : LevelPictures(level.id)) shown.push_back(sprite);
+  return shown;
 }
 
 void LevelSet(const std::string& id) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/records/level_record.h"
+#include "engine/backend.h"
 
 class Camera;
 
@@ -34,6 +35,10 @@ void CheckContentLocks(std::vector<SkinRecord>& list);
 // Makes a level current: the camera's scenery, the ground line, the stored choice (the forest
 // for an id that is no level) and the best score shown for it.
 void LevelSet(const std::string& id);
+// The backdrop pictures a level's scenes draw (none for the custom level, which keeps what was shown).
+std::vector<eng::SpriteId> LevelPictures(const std::string& id);
+// Those of every level that is not locked.
+std::vector<eng::SpriteId> OpenLevelPictures();
 // The current level's props at the start of a fight, placed by the camera's level.
 void LevelPlaceProps(Camera& camera);
 // Refreshes the locked flags of the levels and the outfits from the lifetime totals.

@@ -6,14 +6,18 @@
 #include "core/startup/edition.h"
 #include "frontend/game_ui.h"
 #include "frontend/interface_props.h"
+#include "frontend/menu_item.h"
 #include "progress/best_scores.h"
 #include "progress/game_over_score.h"
+#include "progress/panel_text.h"
 #include "progress/stats_display.h"
 
 namespace {
 // The score starts this far above the view and drops in.
 constexpr double kScoreStartAbove = 512;
 constexpr int kItemsIn = 1;
+// The start item's highlight reaches this far past its text; it keeps this far off the score.
+constexpr double kHighlightReach = 20, kClearOfScore = 8, kAgainSmallest = 0.6;
 }  // namespace
 
 void GameOverMenu::OnCreate() {
@@ -33,7 +37,13 @@ void GameOverMenu::OnTimer(int index) {
   if (Mobile() || Release(kReleaseZuvo)) {
     CreateMobileUI("menuGameOver", this);
   } else {
-    MenuItemAdd(*this, "start", "fight again", 1).active = true;
+    MenuItem& again = MenuItemAdd(*this, "start", "fight again", 1);
+    again.active = true;
+    // Highlighted, its box would reach the score's ring: it shrinks to end short of it.
+    if (const GameOverScore* score = eng::First<GameOverScore>()) {
+      const double room = score->basex - score->LeftReach() - kClearOfScore - (eng::SceneView().x + paddLeft) - kHighlightReach;
+      again.scale = PanelTextFit(MenuShownText(again.text), 1, kAgainSmallest, room).scale;
+    }
     MenuAddBackButton(*this, "retreat");
   }
   ItemsDone();

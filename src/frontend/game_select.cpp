@@ -20,9 +20,12 @@
 #include "frontend/text_outline.h"
 #include "progress/achievement_widgets.h"
 #include "progress/best_scores.h"
+#include "progress/panel_text.h"
 
 namespace {
 constexpr double kModeStep = 222, kLevelStep = 121;
+// A lock panel's count: its scale, the smallest it shrinks to, its outline and its room inside the card's edge.
+constexpr double kCountScale = 0.5, kCountSmallest = 0.3, kCountOutline = 2, kCountInside = kCountOutline + 2;
 constexpr eng::Color kScoreOutline{141, 92, 79}, kBorderOpen{136, 170, 0}, kBorderGrey{128, 128, 128};
 
 template <class T>
@@ -238,8 +241,13 @@ void LockInfo::OnDrawEnd() {
   eng::DrawSetVAlign(eng::VAlign::Middle);
   eng::DrawSetColor(eng::kWhite);
   eng::DrawSetAlpha(1);
-  draw_text_outline_transformed(textX, y + lift, unlockText, 2, eng::Color{255, 204, 0}, 0.5);
-  if (!statText.empty()) draw_text_outline_transformed(textX, y + lift + 20, statText, 2, eng::Color{255, 0, 0}, 0.25);
+  // Beside a level card the count keeps inside the card, smaller where it would run past.
+  FittedText count{unlockText, kCountScale};
+  if (const auto* card = dynamic_cast<const InterfaceItem*>(parent.get()))
+    count = PanelTextFit(unlockText, kCountScale, kCountSmallest, card->right - kCountInside - textX);
+  draw_text_outline_transformed(textX, y + lift, count.text, kCountOutline, eng::Color{255, 204, 0}, count.scale);
+  if (!statText.empty())
+    draw_text_outline_transformed(textX, y + lift + 20, statText, kCountOutline, eng::Color{255, 0, 0}, 0.25);
 }
 
 // --- the screen ---

@@ -17,6 +17,8 @@ constexpr double kArtScale = 0.8;
 constexpr double kLogoRest = 50, kIconRest = -100, kLogoShare = 0.15, kIconShare = 0.125;
 constexpr double kHoverReach = 100, kHoverGrow = 0.1;
 constexpr double kPromptAbove = 16, kPromptScale = 0.4;
+constexpr const char *kIconArt = "sprite_splash_icon", *kLogoArt = "sprite_splash_logo",
+                     *kPlayArt = "sprite_button_play_splash";
 
 bool StartupDone() {
   const Config* config = ConfigInstance();
@@ -28,6 +30,8 @@ void LoadingAxes::OnCreate() {
   const Config* config = ConfigInstance();
   requireClick = config && config->browser;
   timer[kTimerShow] = kShowAfter;
+  // Shown a few frames in: rasterised meanwhile, ahead of the next scene's pictures.
+  eng::TheWorld().backend().renderer().PrefetchArt({SpriteIfAny(kIconArt), SpriteIfAny(kLogoArt), SpriteIfAny(kPlayArt)});
 }
 
 void LoadingAxes::OnTimer(int index) {
@@ -101,11 +105,11 @@ void LoadingAxes::OnDrawEnd() {
   const eng::View& view = eng::SceneView();
   const double cx = view.x + view.w / 2, cy = view.y + view.h / 2;
   const double a = std::max(0.0, alpha);
-  if (const eng::SpriteId icon = SpriteIfAny("sprite_splash_icon"); icon != eng::kNoSprite)
+  if (const eng::SpriteId icon = SpriteIfAny(kIconArt); icon != eng::kNoSprite)
     eng::DrawSpriteExt(icon, 0, cx, cy + iconOffset + sin01 * 4, kArtScale, kArtScale, 0, eng::kWhite, a);
-  if (const eng::SpriteId logo = SpriteIfAny("sprite_splash_logo"); logo != eng::kNoSprite)
+  if (const eng::SpriteId logo = SpriteIfAny(kLogoArt); logo != eng::kNoSprite)
     eng::DrawSpriteExt(logo, 0, cx, cy + logoOffset + sin01 * 2, kArtScale, kArtScale, 0, eng::kWhite, a);
-  if (const eng::SpriteId play = SpriteIfAny("sprite_button_play_splash"); play != eng::kNoSprite) {
+  if (const eng::SpriteId play = SpriteIfAny(kPlayArt); play != eng::kNoSprite) {
     const eng::InputState& input = eng::Input();
     const bool near = std::hypot(input.MouseX() - x, input.MouseY() - y) < kHoverReach;
     const double s = 1 + sin01 * 0.05 + (near ? kHoverGrow : 0);

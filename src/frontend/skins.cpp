@@ -78,6 +78,14 @@ void SkinsInit() {
   for (const BuiltIn& b : kBuiltIns) SkinCreateBuiltIn(b);
 }
 
+std::vector<eng::SpriteId> SkinStandingSheets() {
+  std::vector<eng::SpriteId> sheets;
+  for (const SkinRecord& skin : global.skins)
+    for (const SkinPicture* sheet : {&skin.base, &skin.idle})
+      if (sheet->path.empty() && sheet->sprite != eng::kNoSprite) sheets.push_back(sheet->sprite);
+  return sheets;
+}
+
 void SkinCreate(const std::string& id, const std::string& name, const std::string& access,
                 const std::string& folder) {
   SkinRecord skin;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/records/skin_record.h"
 #include "engine/backend.h"
@@ -10,6 +11,9 @@ class Player;
 // The outfit catalogue `global.skins`: the default pig, then the fourteen built-in outfits in
 // their fixed order (the carousel and the pickers index it by position).
 void SkinsInit();
+// The game's own sheets of every outfit standing still (base and idle), as the main screen's pigs
+// wear them; an outfit from files has none.
+std::vector<eng::SpriteId> SkinStandingSheets();
 // Appends an outfit: "default" wears the default pig's sprites; any other id is a folder outfit
 // whose five pictures are PNG files in its folder. "local" with a folder becomes "local" + name.
 void SkinCreate(const std::string& id, const std::string& name, const std::string& access,

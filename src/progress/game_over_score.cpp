@@ -6,6 +6,7 @@
 #include "core/ids.h"
 #include "core/globals.h"
 #include "core/helpers/helpers_math.h"
+#include "core/helpers/run_timer.h"
 #include "core/audio/sound.h"
 #include "core/helpers/sprite_lookup.h"
 #include "flow/game_flow.h"
@@ -15,10 +16,14 @@ namespace {
 constexpr eng::FontId kScoreFont = 2;
 constexpr double kRestingOffset = 280, kInPositionFrom = 230;
 constexpr double kHeadAbove = 130, kRingRadius = 114;
+constexpr double kBigBitOut = 4;  // the big bits stand this much further out
 constexpr double kRingFrom = 230, kRingStep = 8;  // degrees: from the lower left over the top
 constexpr double kHeadRestAngle = 60;
 constexpr int kFreezeFrames = 5, kConfettiPerPop = 8;
 constexpr double kSoundGain = 0.1;
+constexpr double kPlateBelow = 20, kPlateScale = 0.7;
+// A run's stopwatch keeps this far under the plate, clear of it while it shakes.
+constexpr double kWatchBelowPlate = 24;
 
 double ScoreSizeFor(double shown) {
   if (shown >= 150) return 1.05;
@@ -55,6 +60,11 @@ void GameOverScore::OnFrame() {
     freeze = kFreezeFrames;
   }
   basey = eng::SceneView().y + yOffset;
+  // The stopwatch at the top of the screen would lie over the dropping head: the plate pushes it down.
+  const eng::SpriteInfo* plate = eng::TheWorld().sprites().Get(SpriteIfAny("score_plate"));
+  const double plateBelow = plate ? (plate->height - plate->yorigin) * kPlateScale : 0;
+  const double watchTop = yOffset + kPlateBelow + plateBelow + kWatchBelowPlate;
+  eng::ForEach<Timer>([watchTop](Timer& watch) { watch.top = std::max(Timer::kTop, watchTop); });
 }
 
 void GameOverScore::HashState(StateHasher& h) const {
@@ -88,7 +98,8 @@ void GameOverScore::OnDraw() {
   }
   if (step >= 2) {
     textAlpha = std::min(1.0, textAlpha + 0.05);
-    eng::DrawSpriteExt(SpriteIfAny("score_plate"), 0, x, y + 20, 0.7, 0.7, 0, eng::kWhite, textAlpha);
+    eng::DrawSpriteExt(SpriteIfAny("score_plate"), 0, x, y + kPlateBelow, kPlateScale, kPlateScale, 0, eng::kWhite,
+                       textAlpha);
     eng::DrawSetFont(kScoreFont);
     eng::DrawSetHAlign(eng::HAlign::Center);
     eng::DrawSetVAlign(eng::VAlign::Middle);
@@ -118,6 +129,18 @@ void GameOverScore::OnDraw() {
   starAngle += 1;
 }
 
+double GameOverScore::LeftReach() const {
+  const eng::SpriteRegistry& sprites = eng::TheWorld().sprites();
+  // A picture turned about its middle reaches at most half its diagonal.
+  auto halfDiagonal = [&sprites](const char* name, double scale) {
+    const eng::SpriteInfo* info = sprites.Get(SpriteIfAny(name));
+    return info ? std::hypot(info->width, info->height) / 2 * scale : 0;
+  };
+  const double head = halfDiagonal("gameover_pig_head", 1);
+  const double ring = kRingRadius + kBigBitOut + halfDiagonal("sprite_bacon_bits", 1);
+  return countScore ? std::max(head, ring) : head;
+}
+
 void GameOverScore::DrawRing(double centreX, double centreY) {
   const eng::SpriteId bits = SpriteIfAny("sprite_bacon_bits");
   const double radius = kRingRadius * bump * bump;
@@ -130,7 +153,7 @@ void GameOverScore::DrawRing(double centreX, double centreY) {
       const bool reached = positionKills <= displayScore;
       if (reached && !big) headAngle -= kRingStep;
       const double angle = kRingFrom - kRingStep * i;
-      const double r = big ? radius + 4 * bump : radius;
+      const double r = big ? radius + kBigBitOut * bump : radius;
       const double bitX = centreX + std::cos(Radians(angle)) * r, bitY = centreY - std::sin(Radians(angle)) * r;
       if (!big) {
         eng::DrawSpriteExt(bits, reached ? 1 : 0, bitX, bitY, 0.6, 0.6, angle, eng::kWhite, 1);

@@ -35,6 +35,8 @@ class GameOverScore : public eng::Instance, public HashedState {
   void OnFrame() override;
   void OnDraw() override;
   void HashState(StateHasher& h) const override;
+  // How far left of its middle the settled head and ring reach, at any turn of their pictures.
+  double LeftReach() const;
 
  private:
   void CountUp();

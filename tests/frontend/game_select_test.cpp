@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "frontend/menu_screens.h"
 #include "progress/stats_manager.h"
 #include "frontend/desktop_menu_test.h"
+#include "support/layout_boxes.h"
 
 namespace {
 
@@ -255,6 +257,55 @@ TEST_F(ModeSelect, InDeveloperModeEveryLevelOpensAndNoPanelShows) {
   PressKeys({eng::key::Up});
   EXPECT_TRUE(Card<LevelItem>("levelPirateShip")->selected);
   EXPECT_EQ(ConfigInstance()->level, "levelPirateShip");
+}
+
+// A locked level's count ("2/250", "249/250") keeps inside its card, on each edition with the
+// mode select and at any window shape the game plays in.
+TEST(ModeSelectLayout, ALockedLevelsCountKeepsInsideItsCard) {
+  struct Window {
+    int w, h;
+  };
+  const Window windows[] = {{1280, 720}, {1920, 1080}, {1280, 800}, {1024, 768}, {1280, 1024}};
+  for (const char* release : {"plom", "default", "steam"}) {
+    for (const Window& window : windows) {
+      for (const double kills : {2.0, 249.0}) {
+        SCOPED_TRACE(testing::Message() << release << " " << window.w << "x" << window.h << ", " << kills << " kills");
+        sim::GameSim game;
+        test::RealFontMeasure fonts(game.backend().display());
+        ASSERT_TRUE(fonts.Ok());
+        game.UseFakeSteam().SetReady(true, true);
+        booted::LoadSprites(game);
+        booted::Boot(game, kRoomStart, {}, sim::Edition(release));
+        game.Step(30);
+        game.backend().headlessWindow().SetDisplaySize(3840, 2400);
+        game.backend().headlessWindow().SetSize(window.w, window.h);
+        game.Step(40);
+        MenuHideAll();
+        StatsManager& stats = *eng::First<StatsManager>();
+        stats.total["stat_levelForest_kills"] = kills;
+        stats.total["stat_total_kills"] = kills;
+        GameCheckUnlocks();
+        MenuCreate(MenuKind::GameSelect);
+        game.Step(40);
+        const eng::View& view = eng::SceneView();
+        ASSERT_NEAR(view.w / view.h, static_cast<double>(window.w) / window.h, 0.01) << "the view follows the window";
+        const std::vector<test::Box> drawn = test::FrameBoxes(game.backend().display(), game.world().sprites());
+        const std::vector<test::Box> cards = test::BoxesOf(drawn, "sprite_level_border");
+        ASSERT_EQ(cards.size(), 3u);
+        const std::string count = std::to_string(static_cast<int>(kills)) + "/250";
+        const std::vector<test::Box> texts = test::BoxesOf(drawn, count);
+        ASSERT_FALSE(texts.empty()) << "the city card shows " << count;
+        for (const test::Box& text : texts) {
+          const double middle = (text.top + text.bottom) / 2;
+          const auto card = std::find_if(cards.begin(), cards.end(),
+                                         [middle](const test::Box& c) { return c.top < middle && middle < c.bottom; });
+          ASSERT_NE(card, cards.end()) << text << " beside no card";
+          EXPECT_LE(text.right, card->right) << text << " runs past " << *card;
+          EXPECT_GE(text.left, card->left) << text << " starts before " << *card;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -22,17 +22,12 @@
 #include "progress/score_menus.h"
 #include "progress/stats_display.h"
 #include "support/booted_game.h"
+#include "support/layout_boxes.h"
 
 namespace {
 
-struct Box {
-  std::string what;
-  double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
+using test::Box;
+using test::Overlap;
 
 // A touch button's disc at the size it is drawn this frame.
 Box DiscBox(const MobileButton& button) {

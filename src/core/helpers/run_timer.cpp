@@ -117,10 +117,10 @@ void Timer::OnDrawScreen() {
   eng::DrawSetVAlign(eng::VAlign::Top);
   eng::DrawSetColor(eng::kBlack);
   eng::DrawSetAlpha(0.4);
-  eng::DrawText(centre + 3, 20 + 3, timeStr);
+  eng::DrawText(centre + 3, top + 3, timeStr);
   eng::DrawSetColor(eng::kWhite);
   eng::DrawSetAlpha(1);
-  eng::DrawText(centre, 20, timeStr);
+  eng::DrawText(centre, top, timeStr);
 }
 
 void TimerAdd(double seconds) {

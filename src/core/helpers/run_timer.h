@@ -10,6 +10,8 @@
 // can count down and call `endCallback` when it runs out or passes its limit.
 class Timer : public eng::Instance {
  public:
+  static constexpr double kTop = 20;
+
   std::int64_t time = 0;   // ms, as of the last update
   std::int64_t limit = 0;  // ms; 0 counting up is no limit
   int dir = 1;             // 1 up, -1 down, 0 stopped
@@ -20,6 +22,7 @@ class Timer : public eng::Instance {
   std::int64_t lastTimer = 0;  // clock reading of the last update, microseconds
   bool wasPaused = false;
   std::function<void()> endCallback;
+  double top = kTop;  // screen y of the time's top; the game-over score pushes it below itself
 
   void OnCreate() override;
   void OnBeginFrame() override;

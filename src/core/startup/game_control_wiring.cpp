@@ -109,9 +109,15 @@ void GameControl::StartScene() {
     AchievementsSetup();
     MouseCursorUpdate(true);
     eng::Create<LoadingAxes>(world.SceneWidth() / 2, world.SceneHeight() - 64);
+    // The main screen's pigs and backdrop are rasterised while the splash shows.
+    std::vector<eng::SpriteId> coming = LevelPictures(CurrentLevel());
+    for (eng::SpriteId sheet : SkinStandingSheets()) coming.push_back(sheet);
+    world.backend().renderer().PrefetchArt(coming);
   } else if (SceneIs(kRoomStart)) {
     CameraZoom(0.9);
     GameCheckUnlocks();
+    // A level chosen here shows its backdrops at once.
+    world.backend().renderer().PrefetchArt(OpenLevelPictures());
     MouseCursorUpdate(true);
     eng::Create<Shadows>(0, 0);
     timer[kTimerFirstMenu] = 5;

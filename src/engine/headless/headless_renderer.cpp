@@ -119,6 +119,7 @@ void HeadlessRenderer::DrawText(const TextDraw& style, float x, float y, const s
 }
 
 TextSize HeadlessRenderer::MeasureText(const TextDraw& style, const std::string& utf8) {
+  if (measure_) return measure_(style, utf8);
   const float lineHeight = style.separation > 0 ? style.separation : kLineHeight;
   TextSize size;
   const auto lines = Lines(utf8, style.wrapWidth, kGlyphWidth);

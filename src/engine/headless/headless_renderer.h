@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend.h"
@@ -38,8 +40,12 @@ class HeadlessRenderer : public Renderer {
   void FillRotatedRect(float cx, float cy, float w, float h, float angle, Color color, float alpha) override;
   void FillCircle(float x, float y, float radius, Color color, float alpha) override;
   void DrawText(const TextDraw& style, float x, float y, const std::string& utf8) override;
-  // Every code point is as wide as kGlyphWidth; words wrap on spaces beyond wrapWidth.
+  // Every code point is as wide as kGlyphWidth; words wrap on spaces beyond wrapWidth. With
+  // MeasureWith, the given fonts' measure instead.
   TextSize MeasureText(const TextDraw& style, const std::string& utf8) override;
+  // Measures with real fonts (a test's renderer), so layouts come out as a player sees them;
+  // an empty function goes back to the fixed glyphs.
+  void MeasureWith(std::function<TextSize(const TextDraw&, const std::string&)> measure) { measure_ = std::move(measure); }
   bool FontAvailable(FontId font) override { return fonts_.count(font) != 0; }
   // Reads the picture size from a PNG header; the frame is the strip's width over `frames`.
   std::optional<std::array<int, 2>> LoadSpriteFile(SpriteId sprite, const std::string& path, int frames) override;
@@ -68,6 +74,7 @@ class HeadlessRenderer : public Renderer {
   std::map<SpriteId, std::array<int, 2>> loaded_;
   SpriteId cursor_ = kNoSprite;
   std::vector<std::string> screenshots_;
+  std::function<TextSize(const TextDraw&, const std::string&)> measure_;
 };
 
 }  // namespace eng

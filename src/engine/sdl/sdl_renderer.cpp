@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/letterbox.h"
@@ -122,6 +123,37 @@ void SdlRenderer::EndFrame() {
   SDL_RenderPresent(renderer_);
   frameOpen_ = false;
   if (++frames_ == releaseAtFrame_) ReleaseUnusedPages();
+  if (frames_ == 1) PrefetchArt(std::exchange(afterFirstFrame_, {}));
+  PackPrefetched();
+}
+
+void SdlRenderer::PrefetchArt(const std::vector<SpriteId>& sprites) {
+  // The first frame's own pictures are rasterised first; what comes after waits for it.
+  if (frames_ == 0) {
+    afterFirstFrame_.insert(afterFirstFrame_.end(), sprites.begin(), sprites.end());
+    return;
+  }
+  std::vector<SpriteId> wanted;
+  for (SpriteId id : sprites)
+    if (id < 0 || id >= static_cast<SpriteId>(art_.size()) || !art_[id].tried) wanted.push_back(id);
+  if (wanted.empty() || !renderer_) return;
+  if (prefetched_) prefetched_->Ask(sprites_, wanted);
+  else prefetched_ = std::make_shared<ArtPrefetch>(sprites_, wanted, assetDir_);
+}
+
+void SdlRenderer::PackPrefetched() {
+  // Packing a large strip costs a few milliseconds (more when its page grows): one at least a
+  // frame, more while the frame's share lasts.
+  constexpr Uint64 kShareMs = 4;
+  if (!prefetched_) return;
+  const Uint64 start = SDL_GetTicks64();
+  while (const std::optional<SpriteId> ready = prefetched_->Ready()) {
+    // One drawn (or loaded from a file) meanwhile keeps what it has.
+    const bool fresh = *ready >= static_cast<SpriteId>(art_.size()) || !art_[*ready].tried;
+    if (fresh && sprites_.Get(*ready)) ArtOf(*ready);
+    else prefetched_->Take(*ready);
+    if (SDL_GetTicks64() - start >= kShareMs) break;
+  }
 }
 
 void SdlRenderer::SceneChanged() {

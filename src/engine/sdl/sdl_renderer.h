@@ -54,6 +54,8 @@ class SdlRenderer : public Renderer {
   std::optional<std::array<int, 2>> LoadSpriteFile(SpriteId sprite, const std::string& path, int frames) override;
   void FreeSprite(SpriteId sprite) override;
   void SetCursorSprite(SpriteId sprite) override;
+  // Rasterised on worker threads, then packed between frames, a few milliseconds' worth a frame.
+  void PrefetchArt(const std::vector<SpriteId>& sprites) override;
   bool SaveScreenshot(const std::string& path) override;
 
  private:
@@ -105,12 +107,14 @@ class SdlRenderer : public Renderer {
   // Upright, unscaled and on whole pixels (mirrored or not): each pixel shows one texel whole.
   static bool TexelForPixel(const Quad& q, const SDL_Vertex (&corners)[4]);
   void ReleaseUnusedPages();
+  void PackPrefetched();
   void DrawCursor();
 
   SdlWindow& window_;
   SpriteRegistry& sprites_;
   std::string assetDir_;
   std::shared_ptr<ArtPrefetch> prefetched_;
+  std::vector<SpriteId> afterFirstFrame_;  // asked before the first frame was shown
   SDL_Renderer* renderer_ = nullptr;
   SdlText text_;
   Atlas atlas_;
