@@ -13,15 +13,24 @@ bool SameChannels(Uint32 format) {
   return SDL_BYTESPERPIXEL(format) == 4 && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
 }
 
-// Two pixels' bytes, and the same widened to 16 bits a channel: enough for every step below, so
-// the compiler works on all eight channels at once.
-using TwoPixels = std::uint8_t __attribute__((vector_size(8)));
+// Four pixels' bytes (blue, green, red, alpha each), and two pixels widened to 16 bits a channel:
+// enough for every step below, so the compiler works on all their channels at once.
+static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "pixels are read as bytes in little-endian order");
+using FourPixels = std::uint8_t __attribute__((vector_size(16)));
 using Channels = std::uint16_t __attribute__((vector_size(16)));
-// Where alpha sits among a pixel's four bytes.
-constexpr std::uint16_t kAlpha = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 3 : 0;
-constexpr Channels kAlphaLanes{kAlpha, kAlpha, kAlpha, kAlpha, kAlpha + 4, kAlpha + 4, kAlpha + 4, kAlpha + 4};
-constexpr Channels kSolid{kAlpha == 0 ? 255 : 0, 0, 0, kAlpha == 3 ? 255 : 0, kAlpha == 0 ? 255 : 0, 0, 0,
-                          kAlpha == 3 ? 255 : 0};
+constexpr Channels kAlphaLanes{3, 3, 3, 3, 7, 7, 7, 7};
+constexpr Channels kSolid{0, 0, 0, 255, 0, 0, 0, 255};
+
+inline Channels Widen(FourPixels p, bool high) {
+  constexpr FourPixels kZero{}, kLow{0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23},
+                       kHigh{8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31};
+  return reinterpret_cast<Channels>(__builtin_shuffle(p, kZero, high ? kHigh : kLow));
+}
+
+inline FourPixels Pack(Channels low, Channels high) {
+  constexpr FourPixels kEven{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30};
+  return __builtin_shuffle(reinterpret_cast<FourPixels>(low), reinterpret_cast<FourPixels>(high), kEven);
+}
 
 // (a * b) / 255, rounded, channel by channel.
 inline Channels Times(Channels a, Channels b) {
@@ -29,39 +38,42 @@ inline Channels Times(Channels a, Channels b) {
   return (p + (p >> 8)) >> 8;
 }
 
-// Two texels laid over two pixels: their colour and alpha multiplied by `tint` (in the pixels'
-// byte order), then left out where clear, written where solid and blended between, as
-// under + (over - under) * alpha / 256 rounded down. The result is always opaque.
+// Two texels laid over two pixels: their colour and alpha multiplied by `tint`, then left out
+// where clear, written where solid and blended between, as under + (over - under) * alpha / 256
+// rounded down. The result is always opaque.
 template <bool kTinted>
-inline TwoPixels LayTwo(TwoPixels under, TwoPixels over, Channels tint) {
-  const Channels d = __builtin_convertvector(under, Channels);
-  const Channels raw = __builtin_convertvector(over, Channels);
+inline Channels LayTwo(Channels d, Channels raw, Channels tint) {
   const Channels s = kTinted ? Times(raw, tint) : raw;
   const Channels a = __builtin_shuffle(s, kAlphaLanes);
   const Channels mixed = (d * (256 - a) + s * a) >> 8;
   const Channels laid = (a == 255 ? s : mixed) | kSolid;
-  return __builtin_convertvector(__builtin_shuffle(raw, kAlphaLanes) == 0 ? d : laid, TwoPixels);
+  return __builtin_shuffle(raw, kAlphaLanes) == 0 ? d : laid;
 }
 
-// Lays `count` texels over `out`, two at a time. Pairs of clear texels leave their pixels unread.
+// Lays `count` texels over `out`, four at a time; four clear texels leave their pixels unread.
 template <bool kTinted>
 void Lay(Uint32* out, const Uint32* texels, int count, Channels tint) {
-  TwoPixels under, over;
+  FourPixels under, over;
+  auto layFour = [&] {
+    under = Pack(LayTwo<kTinted>(Widen(under, false), Widen(over, false), tint),
+                 LayTwo<kTinted>(Widen(under, true), Widen(over, true), tint));
+  };
   int i = 0;
-  for (; i + 2 <= count; i += 2) {
-    if (((texels[i] | texels[i + 1]) & 0xFF000000u) == 0) continue;
+  for (; i + 4 <= count; i += 4) {
+    if (((texels[i] | texels[i + 1] | texels[i + 2] | texels[i + 3]) & 0xFF000000u) == 0) continue;
     std::memcpy(&under, out + i, sizeof under);
     std::memcpy(&over, texels + i, sizeof over);
-    under = LayTwo<kTinted>(under, over, tint);
+    layFour();
     std::memcpy(out + i, &under, sizeof under);
   }
   if (i < count) {
-    // The last one alone, beside a clear texel.
-    const Uint32 pair[2][2] = {{out[i], 0}, {texels[i], 0}};
-    std::memcpy(&under, pair[0], sizeof under);
-    std::memcpy(&over, pair[1], sizeof over);
-    under = LayTwo<kTinted>(under, over, tint);
-    std::memcpy(out + i, &under, sizeof out[i]);
+    // The last few, beside clear texels.
+    const std::size_t rest = static_cast<std::size_t>(count - i) * 4;
+    under = over = FourPixels{};
+    std::memcpy(&under, out + i, rest);
+    std::memcpy(&over, texels + i, rest);
+    layFour();
+    std::memcpy(out + i, &under, rest);
   }
 }
 
@@ -85,7 +97,8 @@ void Fetch(Uint32* run, int count, const Frame& f, std::int64_t fu, std::int64_t
   auto in = [&](int u, int v) { return u >= f.left && u <= f.right && v >= f.top && v <= f.bottom; };
   if (!in(u0, v0) || !in(u1, v1)) {
     for (int i = 0; i < count; ++i, fu += du, fv += dv)
-      run[i] = f.Row(std::clamp(static_cast<int>(fv >> 16), f.top, f.bottom))[std::clamp(static_cast<int>(fu >> 16), f.left, f.right)];
+      run[i] = f.Row(std::clamp(static_cast<int>(fv >> 16), f.top, f.bottom))
+                   [std::clamp(static_cast<int>(fu >> 16), f.left, f.right)];
   } else if (dv == 0 && du == -65536) {
     // Mirrored at its own size: the row read backwards.
     std::reverse_copy(f.Row(v0) + u1, f.Row(v0) + u0 + 1, run);
@@ -148,10 +161,12 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
   const int frameWidth = texRight - texLeft + 1, frameHeight = texBottom - texTop + 1;
   if ((e1y != 0 || e2x != 0) && texLeft >= 0 && texTop >= 0 && texRight < pageWidth && texBottom < pageHeight &&
       frameWidth > 0 && frameHeight > 0 && frameWidth * frameHeight <= kMaxCopied) {
-    scratch_.resize(static_cast<std::size_t>(frameWidth * frameHeight));
+    scratch_.resize(kMaxCopied);  // once: later calls keep its size
     for (int v = 0; v < frameHeight; ++v)
-      std::memcpy(scratch_.data() + v * frameWidth, frame.Row(texTop + v) + texLeft, static_cast<std::size_t>(frameWidth) * 4);
-    frame = {reinterpret_cast<const std::uint8_t*>(scratch_.data()), frameWidth * 4, 0, frameWidth - 1, 0, frameHeight - 1};
+      std::memcpy(scratch_.data() + v * frameWidth, frame.Row(texTop + v) + texLeft,
+                  static_cast<std::size_t>(frameWidth) * 4);
+    frame = {reinterpret_cast<const std::uint8_t*>(scratch_.data()), frameWidth * 4, 0, frameWidth - 1, 0,
+             frameHeight - 1};
     shiftU = static_cast<std::int64_t>(texLeft) << 16, shiftV = static_cast<std::int64_t>(texTop) << 16;
   }
 
@@ -170,7 +185,7 @@ bool SoftwarePainter::Paint(SDL_Texture* page, const SDL_Vertex (&corners)[4], c
   void (*const lay)(Uint32*, const Uint32*, int, Channels) = tinted || faded ? Lay<true> : Lay<false>;
   // The tint in the pixels' byte order, twice.
   const std::uint16_t r = tint.r, g = tint.g, b = tint.b, al = tint.a;
-  const Channels tintLanes = kAlpha == 3 ? Channels{b, g, r, al, b, g, r, al} : Channels{al, r, g, b, al, r, g, b};
+  const Channels tintLanes{b, g, r, al, b, g, r, al};
 
   if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
   for (int y = rowFrom; y < rowTo; ++y) {

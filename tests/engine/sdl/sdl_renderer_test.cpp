@@ -113,6 +113,66 @@ TEST_F(SdlRendererTest, TestSceneLandsWhereExpected) {
   EXPECT_EQ(outside, 0);
 }
 
+// Each way of drawing a picture reads its texels by its own path; a soft-edged picture seven
+// texels wide, faded and tinted, must show the same pixels every way, only moved.
+TEST_F(SdlRendererTest, ASoftPictureShowsTheSamePixelsUprightMirroredAndTurned) {
+  constexpr int kW = 7, kH = 5;
+  constexpr Uint8 kAlphas[] = {0, 1, 90, 128, 254, 255};
+  eng::SurfacePtr art(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int j = 0; j < kH; ++j)
+    for (int i = 0; i < kW; ++i)
+      static_cast<Uint32*>(art->pixels)[j * (art->pitch / 4) + i] =
+          SDL_MapRGBA(art->format, static_cast<Uint8>(30 * i + 20), static_cast<Uint8>(40 * j + 10),
+                      static_cast<Uint8>(i * j * 17), kAlphas[(i + 2 * j) % 6]);
+  const std::string path = (folder / "soft.png").string();
+  ASSERT_EQ(IMG_SavePNG(art.get(), path.c_str()), 0);
+  eng::SpriteInfo info;
+  info.name = "soft";
+  info.width = kW;
+  info.height = kH;
+  const eng::SpriteId soft = sprites.Add(info);
+  ASSERT_TRUE(renderer->LoadSpriteFile(soft, path, 1));
+
+  renderer->BeginFrame({0, 0, kWidth, kHeight}, kClear);
+  auto draw = [&](float x, float y, float xscale, float angle) {
+    auto d = At(soft, x, y);
+    d.xscale = xscale;
+    d.angle = angle;
+    d.alpha = 0.6f;
+    d.blend = {200, 150, 255};
+    renderer->DrawSprite(d);
+  };
+  draw(100, 100, 1, 0);
+  draw(200, 100, -1, 0);
+  draw(100, 200, 1, 180);
+  draw(200, 200, 1, 90);
+  auto shot = Shot();
+  renderer->EndFrame();
+  ASSERT_NE(shot, nullptr);
+
+  struct Way {
+    const char* name;
+    int x0, y0, dxi, dyi, dxj, dyj;  // the pixel of texel (i, j): (x0 + dxi * i + dxj * j, y0 + dyi * i + dyj * j)
+  };
+  const Way ways[] = {{"mirrored", 199, 100, -1, 0, 0, 1}, {"turned 180", 99, 199, -1, 0, 0, -1},
+                      {"turned 90", 200, 199, 0, -1, 1, 0}};
+  int shown = 0, clear = 0;
+  for (int j = 0; j < kH; ++j)
+    for (int i = 0; i < kW; ++i) {
+      const SDL_Color upright = Pixel(shot.get(), 100 + i, 100 + j);
+      shown += upright.r != 0 || upright.g != 0 || upright.b != 200;
+      clear += kAlphas[(i + 2 * j) % 6] == 0;
+      for (const Way& w : ways) {
+        const SDL_Color c = Pixel(shot.get(), w.x0 + w.dxi * i + w.dxj * j, w.y0 + w.dyi * i + w.dyj * j);
+        EXPECT_TRUE(c.r == upright.r && c.g == upright.g && c.b == upright.b)
+            << w.name << " texel " << i << "," << j << ": " << int(c.r) << " " << int(c.g) << " " << int(c.b)
+            << " against " << int(upright.r) << " " << int(upright.g) << " " << int(upright.b);
+      }
+    }
+  // Every texel but the clear ones changes what is under it.
+  EXPECT_EQ(shown, kW * kH - clear);
+}
+
 TEST_F(SdlRendererTest, ViewIsLetterboxedAndScreenLayerFollowsThePort) {
   // A 16:9 view in a 4:3 window: scale 2, bars of 30 px above and below.
   renderer->BeginFrame({1000, 500, 160, 90}, kClear);
