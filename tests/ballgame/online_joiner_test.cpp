@@ -31,6 +31,18 @@ class OnlineJoiner : public OnlineMatch {
     answer.Setup(setup, "levelCity").Greeting(0, "pirate");
     From(kHost, answer);
   }
+  void HostSendsABall() {
+    Frame ball;
+    ball.BallAt(0, 300, 200);
+    From(kHost, ball);
+  }
+  // Joined, both in the lobby, set up by the host and playing its first ball.
+  void PlayingWithTheHost() {
+    Join();
+    Members({kHost, kJoiner}, kHost);
+    HostAnswers();
+    HostSendsABall();
+  }
 };
 
 TEST_F(OnlineJoiner, TheInviteOpensTheBallSceneAndTheGreetingGoesToTheHost) {
@@ -124,20 +136,13 @@ TEST_F(OnlineJoiner, SilenceDisconnectsAndALaterBallWakesTheMatch) {
   sim.Step(TheClient()->timeOut);
   EXPECT_EQ(TheMpControl()->state, kMpWaiting);
   EXPECT_EQ(TheMpControl()->info, "DISCONNECTED");
-  Frame ball;
-  ball.BallAt(0, 300, 200);
-  From(kHost, ball);
+  HostSendsABall();
   EXPECT_EQ(TheMpControl()->state, kMpActive);
   EXPECT_EQ(TheMpControl()->info, "DISCONNECTED");
 }
 
 TEST_F(OnlineJoiner, WhenTheHostLeavesTheJoinerServes) {
-  Join();
-  Members({kHost, kJoiner}, kHost);
-  HostAnswers();
-  Frame ball;
-  ball.BallAt(0, 300, 200);
-  From(kHost, ball);
+  PlayingWithTheHost();
   ASSERT_TRUE(sim.First<Ball>()->dummy);
   Members({kJoiner}, kJoiner);
   sim.Step(MpControl::kCheckEvery);
@@ -153,12 +158,7 @@ TEST_F(OnlineJoiner, WhenTheHostLeavesTheJoinerServes) {
 
 // A mirror counts the contacts of the positions it is sent; taking over must not score them.
 TEST_F(OnlineJoiner, TakingOverScoresNothingForTheMirrorsOwnBounces) {
-  Join();
-  Members({kHost, kJoiner}, kHost);
-  HostAnswers();
-  Frame ball;
-  ball.BallAt(0, 300, 200);
-  From(kHost, ball);
+  PlayingWithTheHost();
   Ball& mirror = *sim.First<Ball>();
   mirror.bounces = mirror.maxBounces + 1;
   Members({kJoiner}, kJoiner);
